@@ -1,6 +1,8 @@
 #include "game/GameState.h"
 #include "game/World.h"
 #include "platform/QtPlatform.h"
+#include "platform/SdlAudio.h"
+#include "platform/SingleInstance.h"
 #include "shell/Am.h"
 #include "shell/Startup.h"
 
@@ -9,10 +11,15 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // A second copy ends at once, silently, before it shows or plays anything.
+    kz::SingleInstance instance;
+    if (!instance.acquired())
+        return 0;
+
     kz::SteadyClock clock;
     kz::QtEventPump pump;
     kz::QtDialogs dialogs;
-    kz::SilentAudio audio;
+    kz::SdlAudio audio;
     kz::Trace trace;
     kz::FileStore files;
     kz::QtTicker ticker;
@@ -28,11 +35,15 @@ int main(int argc, char** argv)
 
     kz::GameState state;
     kz::installWorld(&state, nullptr, &platform);
-    kz::Am window;
-    dialogs.setParent(&window);
-    kz::installWorld(&state, &window, &platform);
-    kz::StartUp();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        kz::Am window;
+        dialogs.setParent(&window);
+        kz::installWorld(&state, &window, &platform);
+        kz::StartUp();
+        rc = app.exec();
+        dialogs.setParent(nullptr);
+    }
     kz::installWorld(nullptr, nullptr, nullptr);
     return rc;
 }
