@@ -7,7 +7,7 @@
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "presentation/Scoreboard.h"
-#include "shell/Sound.h"
+#include "services/Sound.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "shell/Am.h"
-#include "shell/Sound.h"
+#include "services/Sound.h"
 
 namespace kz {
 

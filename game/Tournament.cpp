@@ -12,8 +12,8 @@
 #include "presentation/Ranking.h"
 #include "presentation/Scoreboard.h"
 #include "shell/Am.h"
-#include "shell/Settings.h"
-#include "shell/Sound.h"
+#include "game/Settings.h"
+#include "services/Sound.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -1,5 +1,7 @@
 #include "game/World.h"
 
+#include "platform/Platform.h"
+
 #include <cassert>
 
 namespace kz {
@@ -7,7 +9,6 @@ namespace kz {
 namespace {
 GameState* gState = nullptr;
 Am* gAm = nullptr;
-Platform* gPlatform = nullptr;
 } // namespace
 
 GameState& state()
@@ -22,17 +23,11 @@ Am& am()
     return *gAm;
 }
 
-Platform& sys()
-{
-    assert(gPlatform);
-    return *gPlatform;
-}
-
 void installWorld(GameState* s, Am* a, Platform* p)
 {
     gState = s;
     gAm = a;
-    gPlatform = p;
+    installPlatform(p);
 }
 
 } // namespace kz

@@ -5,7 +5,7 @@
 #include "performance/Motions.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
-#include "shell/Sound.h"
+#include "services/Sound.h"
 
 namespace kz {
 
@@ -63,7 +63,7 @@ void EndingShow(std::int16_t placing)
     int polls = 0;
     while (!finished) {
         p.pause(100);
-        QueryMusicMode();
+        s.MUSIC_MODE = MusicMode();
         if (s.MUSIC_MODE == "STOPPED")
             finished = true;
         polls += 1;

@@ -4,7 +4,7 @@
 #include "game/World.h"
 #include "performance/SpriteRenderer.h"
 #include "platform/Platform.h"
-#include "shell/Sound.h"
+#include "services/Sound.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "performance/Motions.h"
 #include "performance/SpriteRenderer.h"
 #include "platform/Platform.h"
-#include "shell/Sound.h"
+#include "services/Sound.h"
 
 namespace kz {
 

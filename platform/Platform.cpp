@@ -2,9 +2,25 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cassert>
 #include <cmath>
 
 namespace kz {
+
+namespace {
+Platform* gPlatform = nullptr;
+} // namespace
+
+Platform& sys()
+{
+    assert(gPlatform);
+    return *gPlatform;
+}
+
+void installPlatform(Platform* p)
+{
+    gPlatform = p;
+}
 
 double Random::next()
 {

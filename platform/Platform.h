@@ -117,7 +117,10 @@ struct Platform {
     FileStore* files = nullptr;
     Ticker* ticker = nullptr;
     Random random;
-    QString appDir;
+    QString appDir;   // the program's folder
+    QString dataDir;  // where the records file is kept; empty: appDir
+    QString assetDir; // sounds, music and the help page; empty: appDir
+    QString migrateFrom; // an old records file to read once when dataDir has none
     bool quitRequested = false;
 
     // Points the platform at all of its parts at once.
@@ -138,6 +141,12 @@ struct Platform {
     void note(const QString& text);
     bool tracing() const { return trace && trace->enabled(); }
     void requestQuit() { quitRequested = true; }
+    QString dataPath(const QString& name) const { return (dataDir.isEmpty() ? appDir : dataDir) + "/" + name; }
+    QString assetPath(const QString& name) const { return (assetDir.isEmpty() ? appDir : assetDir) + "/" + name; }
 };
+
+// The platform the running program (or the current test) installed.
+Platform& sys();
+void installPlatform(Platform* p);
 
 } // namespace kz

@@ -9,7 +9,7 @@
 #include "shell/EntryPoints.h"
 #include "shell/Layout.h"
 #include "shell/Menus.h"
-#include "shell/Sound.h"
+#include "services/Sound.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 
 #include "game/World.h"
 #include "platform/Platform.h"
-#include "shell/Settings.h"
+#include "game/Settings.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "game/World.h"
 #include "platform/Platform.h"
 #include "shell/Am.h"
-#include "shell/Sound.h"
+#include "services/Sound.h"
 
 #include <QAbstractButton>
 #include <QStringList>

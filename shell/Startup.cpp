@@ -6,8 +6,8 @@
 #include "platform/Platform.h"
 #include "shell/Am.h"
 #include "shell/Layout.h"
-#include "shell/Settings.h"
-#include "shell/Sound.h"
+#include "game/Settings.h"
+#include "services/Sound.h"
 #include "shell/TitleWindow.h"
 
 #include <QGuiApplication>

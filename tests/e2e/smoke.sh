@@ -2,7 +2,7 @@
 # The real game in a real X server, played with the mouse and keys:
 # a fresh folder, the records question answered Yes, the title clicked,
 # START, Are You Ready?, some presses, the judges, Game Over, and the
-# records file with its seven lines.
+# records file with its seven lines in the player's own data folder.
 set -euo pipefail
 game_dir=$1
 work=$(mktemp -d)
@@ -14,6 +14,8 @@ fail() { say "FAILED: $*"; [ -n "${DISPLAY:-}" ] && import -window root "$work/f
 
 . "$(dirname "$0")/x11.sh"
 start_x_server "$work" || fail "no X server"
+private_home "$work"
+records=$XDG_DATA_HOME/kezora/Kez.ini
 
 # A fresh folder with the game and its files, and no records file yet.
 app="$work/app"
@@ -45,7 +47,8 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 top=$((Y + HEIGHT - 600)) # the board lies below the menu bar
 left=$X
 say "main window at $left,$top"
-[ -f "$app/Kez.ini" ] || fail "Kez.ini was not created"
+[ -f "$records" ] || fail "Kez.ini was not created in the data folder"
+[ ! -e "$app/Kez.ini" ] || fail "Kez.ini was written beside the program"
 
 pixel() { import -window root -crop 1x1+$1+$2 -depth 8 txt:- 2>/dev/null | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 # The setup panel shows the START picture; during a tournament the message line lies there.
@@ -85,7 +88,7 @@ if kill -0 $game_pid 2>/dev/null; then fail "the game did not end when its windo
 wait $game_pid && rc=0 || rc=$?
 game_pid=""
 [ $rc -eq 0 ] || { cat "$work/game.log"; fail "exit code $rc"; }
-lines=$(grep -c $'\r$' "$app/Kez.ini" || true)
-[ "$lines" -eq 7 ] || { od -c "$app/Kez.ini" | head; fail "Kez.ini has $lines lines"; }
-say "Kez.ini:"; iconv -f SHIFT_JIS -t UTF-8 "$app/Kez.ini" | tr -d '\r' | sed 's/^/  | /'
+lines=$(grep -c $'\r$' "$records" || true)
+[ "$lines" -eq 7 ] || { od -c "$records" | head; fail "Kez.ini has $lines lines"; }
+say "Kez.ini:"; iconv -f SHIFT_JIS -t UTF-8 "$records" | tr -d '\r' | sed 's/^/  | /'
 say "passed"

@@ -6,7 +6,8 @@
 #include "game/GameState.h"
 #include "game/World.h"
 #include "platform/Platform.h"
-#include "shell/Settings.h"
+#include "game/Settings.h"
+#include "services/RecordsFile.h"
 
 #include <cstdio>
 

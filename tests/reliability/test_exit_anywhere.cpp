@@ -3,7 +3,8 @@
 // records file holds the record as it was at that moment.
 #include "Monkey.h"
 
-#include "shell/Settings.h"
+#include "game/Settings.h"
+#include "services/RecordsFile.h"
 
 #include <QFile>
 #include <QRegularExpression>

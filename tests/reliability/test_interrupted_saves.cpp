@@ -2,7 +2,8 @@
 // time the file is the complete old one or the complete new one.
 #include "SaveFiles.h"
 
-#include "shell/Settings.h"
+#include "game/Settings.h"
+#include "services/RecordsFile.h"
 
 #include <QDir>
 #include <QFile>

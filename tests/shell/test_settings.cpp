@@ -1,5 +1,6 @@
 #include "shell/EntryPoints.h"
-#include "shell/Settings.h"
+#include "game/Settings.h"
+#include "services/RecordsFile.h"
 #include "support/TestWorld.h"
 
 #include <QFile>

@@ -2,7 +2,8 @@
 // ways of leaving the title, the title-music restart on the virtual clock,
 // and closing the title before the game begins.
 
-#include "shell/Settings.h"
+#include "game/Settings.h"
+#include "services/RecordsFile.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
 #include "sim/Simulation.h"

@@ -3,7 +3,7 @@
 // no hang), and a complete file, written back, reads back as the same values.
 // Shared by the fuzzer and the regression test that replays what it found.
 
-#include "shell/Settings.h"
+#include "services/RecordsFile.h"
 
 #include <cmath>
 #include <string>
