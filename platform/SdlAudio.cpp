@@ -13,7 +13,6 @@ namespace kz {
 
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int kRate = 44100;
 // About 23 ms at 44.1 kHz: short enough that an effect starts with its move.
 constexpr int kChunkFrames = 1024;
@@ -43,6 +42,17 @@ SDL_RWops* openTagged(const QString& path, const char* tag, const char* tagAt8)
 
 } // namespace
 
+QString FindSoundFont()
+{
+    QStringList candidates = qEnvironmentVariable("SDL_SOUNDFONTS").split(';', Qt::SkipEmptyParts);
+    candidates << "/usr/share/sounds/sf2/default-GM.sf2" << "/usr/share/sounds/sf2/TimGM6mb.sf2"
+               << "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+    for (const QString& path : candidates)
+        if (QFileInfo(path).isFile())
+            return path;
+    return {};
+}
+
 SdlAudio::SdlAudio()
 {
     // SDL would otherwise take over Ctrl+C and turn it into an event nobody reads.
@@ -63,8 +73,8 @@ SdlAudio::SdlAudio()
     open_ = true;
     mixerTaken = true;
     // Without the font FluidSynth would render silence, so music stays off.
-    midiReady_ = QFileInfo(QString::fromLatin1(kSoundFont)).isFile()
-        && Mix_SetSoundFonts(kSoundFont) != 0;
+    const QString font = FindSoundFont();
+    midiReady_ = !font.isEmpty() && Mix_SetSoundFonts(QFile::encodeName(font).constData()) != 0;
 }
 
 SdlAudio::~SdlAudio()

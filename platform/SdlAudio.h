@@ -12,6 +12,11 @@ struct _Mix_Music;
 
 namespace kz {
 
+// The General MIDI soundfont to play music with: the first that exists of
+// $SDL_SOUNDFONTS (a ;-separated list), Debian's default-GM.sf2, TimGM6mb,
+// FluidR3_GM. Empty when there is none: the music is silent then.
+QString FindSoundFont();
+
 class SdlAudio final : public AudioDevice {
 public:
     // Opens the audio device. When there is none (or another SdlAudio holds

@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
-#include "shell/Sound.h"
+#include "services/Sound.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -29,7 +29,7 @@ void TitlePicture::keyPressEvent(QKeyEvent*)
 
 TitleWindow::TitleWindow()
 {
-    setWindowTitle("ケゾラ Ver 1.05");
+    setWindowTitle(QStringLiteral("ケゾラ Ver " KEZORA_VERSION));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette pal = palette();

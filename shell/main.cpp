@@ -3,18 +3,60 @@
 #include "platform/QtPlatform.h"
 #include "platform/SdlAudio.h"
 #include "platform/SingleInstance.h"
+#include "services/DataPaths.h"
 #include "shell/Am.h"
+#include "shell/CommandLine.h"
 #include "shell/Startup.h"
+#include "shell/TitleWindow.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Brings the window the player would expect to the front: an open question
+// first, else the title while it shows, else the board.
+void raiseGame(kz::Am& window)
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w)
+        w = window.atitle && window.atitle->isVisible() ? static_cast<QWidget*>(window.atitle) : &window;
+    if (w->isMinimized())
+        w->showNormal();
+    w->raise();
+    // X takes a focus request only when its time is newer than the last focus
+    // change, and the last event this copy saw may be old. Touching a property
+    // brings a fresh server time back before the window asks for the keyboard.
+    w->setWindowRole(QStringLiteral("kezora"));
+    QPointer<QWidget> target(w);
+    QTimer::singleShot(100, w, [target] {
+        if (target)
+            target->activateWindow();
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // --version and --help answer without a display.
+    if (const auto said = kz::AnswerCommandLine(argc, argv)) {
+        std::fputs(said->text.toLocal8Bit().constData(), said->toError ? stderr : stdout);
+        return said->exitCode;
+    }
+
     QApplication app(argc, argv);
-    // A second copy ends at once, silently, before it shows or plays anything.
-    kz::SingleInstance instance;
-    if (!instance.acquired())
+    QCoreApplication::setApplicationName("kezora");
+    QCoreApplication::setApplicationVersion(KEZORA_VERSION);
+    // A second copy ends at once, silently, before it shows or plays anything;
+    // it only asks the running one to come to the front.
+    kz::SingleInstance instance(kz::RuntimeDir());
+    if (!instance.acquired()) {
+        instance.raiseRunning();
         return 0;
+    }
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;
@@ -26,6 +68,10 @@ int main(int argc, char** argv)
     kz::Platform platform;
     platform.use(clock, pump, dialogs, audio, trace, files, ticker);
     platform.appDir = QCoreApplication::applicationDirPath();
+    platform.assetDir = kz::FindAssetDir(platform.appDir);
+    const kz::DataLocation data = kz::ResolveDataLocation(platform.appDir, kz::UserDataDir());
+    platform.dataDir = data.dataDir;
+    platform.migrateFrom = data.migrateFrom;
 
     kz::GameState state;
     kz::installWorld(&state, nullptr, &platform);
@@ -34,8 +80,10 @@ int main(int argc, char** argv)
         kz::Am window;
         dialogs.setParent(&window);
         kz::installWorld(&state, &window, &platform);
+        instance.onRaise([&window] { raiseGame(window); });
         kz::StartUp();
         rc = app.exec();
+        instance.onRaise(nullptr);
         dialogs.setParent(nullptr);
     }
     kz::installWorld(nullptr, nullptr, nullptr);

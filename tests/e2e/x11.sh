@@ -29,3 +29,11 @@ wait_window() {
   done
   return 1
 }
+
+# private_home DIR: this run's own home, data, configuration and runtime
+# folders, so that neither a game the developer has open nor their records meet it.
+private_home() {
+  mkdir -p "$1/home" "$1/run"
+  chmod 700 "$1/run"
+  export HOME=$1/home XDG_DATA_HOME=$1/home/.local/share XDG_CONFIG_HOME=$1/home/.config XDG_RUNTIME_DIR=$1/run
+}

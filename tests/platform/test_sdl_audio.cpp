@@ -21,6 +21,7 @@
 
 using kz::SdlAudio;
 
+
 // Lets failures show the mode words as text.
 void PrintTo(const QString& s, std::ostream* os)
 {
@@ -352,3 +353,28 @@ TEST_F(SdlAudioOnDisk, GameFilesBesideTheProgramSound)
 }
 
 } // namespace
+
+// The soundfont: the player's own choice first, then what Debian ships.
+TEST(SoundFont, FoundInOrderStartingWithSdlSoundfonts)
+{
+    QTemporaryDir dir;
+    const QString mine = dir.path() + "/mine.sf2";
+    QFile f(mine);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF");
+    f.close();
+    const QByteArray saved = qgetenv("SDL_SOUNDFONTS");
+    qputenv("SDL_SOUNDFONTS", (dir.path() + "/missing.sf2;" + mine).toLocal8Bit());
+    EXPECT_EQ(kz::FindSoundFont(), mine);
+    qputenv("SDL_SOUNDFONTS", (dir.path() + "/missing.sf2").toLocal8Bit());
+    QString system;
+    for (const char* p : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+                          "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+        if (system.isEmpty() && QFile::exists(p))
+            system = p;
+    EXPECT_EQ(kz::FindSoundFont(), system);
+    if (saved.isNull())
+        qunsetenv("SDL_SOUNDFONTS");
+    else
+        qputenv("SDL_SOUNDFONTS", saved);
+}

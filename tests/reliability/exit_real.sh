@@ -14,6 +14,7 @@ fail() { echo "exit_real: FAILED: $*"; [ -f "$work/game.log" ] && tail -n 30 "$w
 
 . "$(dirname "$0")/../e2e/x11.sh"
 start_x_server "$work" || fail "no X server"
+private_home "$work"
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$work/app" "$work/tmp"

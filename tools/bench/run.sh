@@ -44,7 +44,9 @@ read -r m p lo hi < <(stats < "$work/rss")
 line tournament_peak_rss 80MB "${m}MB" "$(le "$hi" 80)" "min-max=$lo-${hi}MB (kezora-sim, autoplay all, 4 players)"
 
 # A fresh folder with the game and its files, no records file yet.
-app="$work/app"; mkdir -p "$app" "$work/tmp"
+app="$work/app"; mkdir -p "$app" "$work/tmp" "$work/home" "$work/run"; chmod 700 "$work/run"
+# Its own home and runtime folder: records, and the lock of a game left open elsewhere, stay apart.
+export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
 cp "$B/kezora" "$B"/KEZ_* "$B/Kez.htm" "$app/"
 
 # 3: processor time of the real game while it waits, 10 s in each wait.
