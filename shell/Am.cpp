@@ -9,6 +9,7 @@
 #include "shell/EntryPoints.h"
 #include "shell/Layout.h"
 #include "shell/Menus.h"
+#include "shell/SoundMenu.h"
 #include "services/Sound.h"
 
 #include <QApplication>
@@ -345,6 +346,7 @@ void Am::buildMenus()
     MENU3[1] = M_MENU[2]->addAction("操作方法");
     connect(MENU3[0], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("遊び方"); }); });
     connect(MENU3[1], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("操作方法"); }); });
+    BuildSoundMenu(menuBar(), M_MENU[2]->menuAction());
 }
 
 void Am::setNameCaption(int seat, const QString& caption)

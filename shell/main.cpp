@@ -6,6 +6,7 @@
 #include "services/DataPaths.h"
 #include "shell/Am.h"
 #include "shell/CommandLine.h"
+#include "shell/SoundMenu.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
         dialogs.setParent(&window);
         kz::installWorld(&state, &window, &platform);
         instance.onRaise([&window] { raiseGame(window); });
+        kz::LoadPreferences(kz::PreferencesPath());
         kz::StartUp();
         rc = app.exec();
         instance.onRaise(nullptr);
