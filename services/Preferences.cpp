@@ -33,6 +33,16 @@ int readVolume(const QSettings& file, const char* key, int fallback)
     return v;
 }
 
+int readInt(const QSettings& file, const char* key, int low, int high, int fallback)
+{
+    bool ok = false;
+    const int v = file.value(key).toString().trimmed().toInt(&ok);
+    return ok && v >= low && v <= high ? v : fallback;
+}
+
+// A place on any screen of any size there is, nothing absurd.
+constexpr int kFarthest = 100000;
+
 } // namespace
 
 QString PreferencesPath()
@@ -47,6 +57,12 @@ Preferences ReadPreferences(const QString& path)
     prefs.effects = readBool(file, "sound/effects", prefs.effects);
     prefs.music = readBool(file, "sound/music", prefs.music);
     prefs.volume = readVolume(file, "sound/volume", prefs.volume);
+    prefs.scale = readInt(file, "display/scale", 0, 4, prefs.scale);
+    prefs.fullScreen = readBool(file, "display/fullScreen", prefs.fullScreen);
+    const int x = readInt(file, "display/x", -kFarthest, kFarthest, kFarthest + 1);
+    const int y = readInt(file, "display/y", -kFarthest, kFarthest, kFarthest + 1);
+    if (x <= kFarthest && y <= kFarthest)
+        prefs.position = QPoint(x, y);
     return prefs;
 }
 
@@ -56,6 +72,12 @@ bool WritePreferences(const QString& path, const Preferences& prefs)
     file.setValue("sound/effects", prefs.effects);
     file.setValue("sound/music", prefs.music);
     file.setValue("sound/volume", prefs.volume);
+    file.setValue("display/scale", prefs.scale);
+    file.setValue("display/fullScreen", prefs.fullScreen);
+    if (prefs.position) {
+        file.setValue("display/x", prefs.position->x());
+        file.setValue("display/y", prefs.position->y());
+    }
     file.sync();
     return file.status() == QSettings::NoError;
 }

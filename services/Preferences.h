@@ -3,7 +3,9 @@
 // $XDG_CONFIG_HOME/kezora/. Every value is checked on its own; one that is
 // missing, of the wrong kind or out of range takes its default.
 
+#include <QPoint>
 #include <QString>
+#include <optional>
 
 namespace kz {
 
@@ -11,6 +13,9 @@ struct Preferences {
     bool effects = true;  // 効果音
     bool music = true;    // 音楽
     int volume = 100;     // 音量: 0, 25, 50, 75 or 100 %
+    int scale = 0;        // 0: 自動, else 1 to 4
+    bool fullScreen = false;
+    std::optional<QPoint> position; // the window's place, when it was kept
 };
 
 QString PreferencesPath();

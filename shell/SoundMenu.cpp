@@ -85,6 +85,16 @@ void SetMusic(bool on)
     changed();
 }
 
+void KeepDisplayPreferences(int scale, bool fullScreen, std::optional<QPoint> position)
+{
+    gPrefs.scale = scale;
+    gPrefs.fullScreen = fullScreen;
+    if (position)
+        gPrefs.position = position;
+    if (!gPath.isEmpty())
+        WritePreferences(gPath, gPrefs);
+}
+
 void SetVolume(int percent)
 {
     gPrefs.volume = percent;

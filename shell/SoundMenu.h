@@ -1,6 +1,7 @@
 #pragma once
 // The サウンド menu: effects and music on or off, and the volume in five
-// steps, applied at once and kept in the player's preferences.
+// steps, applied at once and kept in the player's preferences (which also
+// hold the display's settings, kept from the 表示 menu's changes).
 
 #include "services/Preferences.h"
 
@@ -19,5 +20,7 @@ const Preferences& CurrentPreferences();
 void SetEffects(bool on);
 void SetMusic(bool on);
 void SetVolume(int percent);
+// The display's settings join the same file.
+void KeepDisplayPreferences(int scale, bool fullScreen, std::optional<QPoint> position);
 
 } // namespace kz

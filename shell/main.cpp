@@ -6,11 +6,14 @@
 #include "services/DataPaths.h"
 #include "shell/Am.h"
 #include "shell/CommandLine.h"
+#include "shell/Display.h"
 #include "shell/SoundMenu.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
@@ -83,8 +86,23 @@ int main(int argc, char** argv)
         kz::installWorld(&state, &window, &platform);
         instance.onRaise([&window] { raiseGame(window); });
         kz::LoadPreferences(kz::PreferencesPath());
+        const kz::Preferences& prefs = kz::CurrentPreferences();
+        kz::DisplayControl& display = *window.display();
+        display.setScaleChoice(prefs.scale);
+        display.setFullScreenOnShow(prefs.fullScreen);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int scale = display.startingScale(screen->availableGeometry().size());
+            window.setBoardScale(scale);
+            window.resize(800 * scale, 600 * scale + window.bar()->sizeHint().height());
+        }
         kz::StartUp();
+        if (prefs.position && QGuiApplication::screenAt(*prefs.position))
+            window.move(*prefs.position);
+        QObject::connect(&display, &kz::DisplayControl::changed, &window, [&display] {
+            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), std::nullopt);
+        });
         rc = app.exec();
+        kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
         instance.onRaise(nullptr);
         dialogs.setParent(nullptr);
     }

@@ -88,7 +88,10 @@ TEST(Preferences, BadValuesTakeTheirDefaultsOneByOne)
     const QString path = dir.path() + "/kezora.conf";
     struct Case {
         QByteArray text;
-        Preferences want;
+        struct {
+            bool effects, music;
+            int volume;
+        } want;
     };
     const Case cases[] = {
         {"[sound]\neffects=false\nmusic=true\nvolume=50\n", {false, true, 50}},
