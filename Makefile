@@ -5,7 +5,7 @@
 JOBS ?= 2
 BUILD_TYPE ?= RelWithDebInfo
 # Warnings are errors in CI (CI=true), warnings elsewhere.
-WERROR ?= $(if $(CI),ON,OFF)
+WERROR ?= $(if $(filter-out false 0,$(CI)),ON,OFF)
 
 .PHONY: run test deps deps-test build build-tests build-asan test-build test-asan package bench clean fuzz monkey soak kills exit-real
 
