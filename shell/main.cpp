@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("kezora");
     QCoreApplication::setApplicationVersion(KEZORA_VERSION);
+    // Wayland and the desktop match the window to its desktop entry by this.
+    QGuiApplication::setDesktopFileName(KEZORA_APP_ID);
     // A second copy ends at once, silently, before it shows or plays anything;
     // it only asks the running one to come to the front.
     kz::SingleInstance instance(kz::RuntimeDir());
