@@ -99,6 +99,13 @@ void DisplayControl::setFullScreen(bool on)
         bar_->hide();
         track(true);
         a_.showFullScreen();
+        // Without a window manager nobody carries the request out: cover the
+        // screen ourselves.
+        QTimer::singleShot(250, this, [this] {
+            const QScreen* screen = a_.screen();
+            if (full_ && screen && a_.geometry() != screen->geometry())
+                a_.setGeometry(screen->geometry());
+        });
         cursorTimer_.start();
     } else {
         cursorTimer_.stop();

@@ -113,6 +113,22 @@ TEST(Preferences, BadValuesTakeTheirDefaultsOneByOne)
     }
     EXPECT_EQ(ReadPreferences(dir.path() + "/missing.conf").volume, 100);
 
+    // The display's values, each on its own.
+    put(path, "[display]\nscale=3\nfullScreen=true\nx=-200\ny=40\n");
+    Preferences p = ReadPreferences(path);
+    EXPECT_EQ(p.scale, 3);
+    EXPECT_TRUE(p.fullScreen);
+    EXPECT_EQ(p.position, QPoint(-200, 40));
+    put(path, "[display]\nscale=9\nfullScreen=yes\nx=1000000000000\ny=40\n");
+    p = ReadPreferences(path);
+    EXPECT_EQ(p.scale, 0);
+    EXPECT_FALSE(p.fullScreen);
+    EXPECT_FALSE(p.position.has_value());
+    put(path, "[display]\nscale=-1\nx=12\n");
+    p = ReadPreferences(path);
+    EXPECT_EQ(p.scale, 0);
+    EXPECT_FALSE(p.position.has_value()) << "half a place is no place";
+
     // Random bytes and random lines never crash the reader or give a value the menu cannot show.
     std::mt19937 gen(12);
     for (int run = 0; run < 300; ++run) {
