@@ -2,10 +2,12 @@
 #include "game/World.h"
 #include "platform/QtPlatform.h"
 #include "platform/SdlAudio.h"
+#include "platform/Gamepads.h"
 #include "platform/SingleInstance.h"
 #include "services/DataPaths.h"
 #include "shell/Am.h"
 #include "shell/CommandLine.h"
+#include "shell/Controllers.h"
 #include "shell/Display.h"
 #include "shell/SoundMenu.h"
 #include "shell/Startup.h"
@@ -97,6 +99,9 @@ int main(int argc, char** argv)
             window.setBoardScale(scale);
             window.resize(800 * scale, 600 * scale + window.bar()->sizeHint().height());
         }
+        // A game controller, once the window is there to steer.
+        kz::Gamepads pads;
+        kz::ConnectGamepads(pads);
         kz::StartUp();
         if (prefs.position && QGuiApplication::screenAt(*prefs.position))
             window.move(*prefs.position);
