@@ -169,6 +169,35 @@ TEST(Arena, StandingFeetAreCentredWhereTheMarksExpectThem) {
     }
 }
 
+// The desktop's icons: every size a whole-pixel enlargement of the 16-pixel
+// figure (never a smoothed one), with clear corners; the window icon is the
+// same figure.
+TEST(Icons, EverySizeIsTheSmallFigureEnlargedByWholePixels) {
+    const QString dir = QStringLiteral(KEZORA_ASSET_DIR);
+    const QImage base = QImage(dir + "/icon-16.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(base.size(), QSize(16, 16));
+    int opaque = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int a = qAlpha(base.pixel(x, y));
+            EXPECT_TRUE(a == 0 || a == 255) << x << "," << y;
+            opaque += a == 255;
+        }
+    EXPECT_GT(opaque, 100);
+    for (const QPoint c : {QPoint(0, 0), QPoint(15, 0)}) EXPECT_EQ(qAlpha(base.pixel(c)), 0);
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon = QImage(dir + QString("/icon-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        int wrong = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                wrong += icon.pixel(x, y) != base.pixel(x * 16 / size, y * 16 / size);
+        EXPECT_EQ(wrong, 0) << "icon-" << size;
+    }
+    const QImage window = picture("ICON"), icon32 = QImage(dir + "/icon-32.png").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(window, icon32);
+}
+
 TEST(Faces, EveryFaceFillsTheMaskExactly) {
     const QImage kao = picture("KAO");
     std::set<std::vector<QRgb>> seen;
