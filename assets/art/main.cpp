@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     pics.push_back({"DRAG", dragIcon()});
     // Files beside the resources: the desktop's application icons.
     for (int size : appIconSizes()) pics.push_back({QString("icon-%1").arg(size), appIcon(size)});
+    // and the help page's pictures
+    for (const Named& h : helpPictures(cha, mask, bg)) pics.push_back(h);
 
     bool ok = true;
     for (Named& p : pics) {

@@ -36,6 +36,9 @@ struct Named {
 };
 QImage contactSheet(const std::vector<Named>& pictures);
 
+// The help page's pictures: help-mat and one key-frame strip per move.
+std::vector<Named> helpPictures(const QImage& cha, const QImage& mask, const QImage& bg);
+
 // Motions as frame lists (cell, dx, dy) for the contact sheet and previews.
 struct Frame {
     int cell, dx, dy;
