@@ -75,9 +75,11 @@ void paintFloor(QImage& img) {
             const int mid = top + 1 + kCarpetRows / 2;
             for (int k = 0; k < 4; ++k)
                 fillRect(img, m.x + m.toward * (6 + k) - (m.toward < 0), mid - 3 + k, 1, 7 - 2 * k, matpal::start);
-        } else if (m.paint == Paint::RunLine) tape(img, m, matpal::tape, true);
-        else if (m.paint == Paint::RunLine) tape(img, m, matpal::tape, true);
-        else if (m.paint == Paint::Boundary) tape(img, m, matpal::tape, false);
+        } else if (m.paint == Paint::RunLine) {
+            tape(img, m, matpal::tape, true);
+        } else if (m.paint == Paint::Boundary) {
+            tape(img, m, matpal::tape, false);
+        }
     }
 }
 
