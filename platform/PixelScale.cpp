@@ -1,5 +1,7 @@
 #include "platform/PixelScale.h"
 
+#include <QPaintEngine>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -21,6 +23,34 @@ void EnlargeRgb32(const QImage& src, const QRect& from, int k, QImage& dst)
     }
 }
 
+bool EnlargeInto(QImage& target, QPoint devicePos, const QImage& src, const QRect& from, int k, const QRect& clip)
+{
+    if (src.format() != QImage::Format_RGB32
+        || (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QRect area = QRect(devicePos, from.size() * k).intersected(clip).intersected(target.rect());
+    if (area.isEmpty())
+        return true;
+    const qsizetype stride = target.bytesPerLine();
+    uchar* const bits = target.bits();
+    const int x0 = area.left() - devicePos.x(), x1 = area.right() + 1 - devicePos.x();
+    for (int dy = area.top() - devicePos.y(); dy <= area.bottom() - devicePos.y(); ++dy) {
+        auto* d = reinterpret_cast<quint32*>(bits + qsizetype(devicePos.y() + dy) * stride) + devicePos.x();
+        if ((dy % k) != 0 && dy != area.top() - devicePos.y()) {
+            // Every row of a block is the one above it.
+            std::memcpy(d + x0, reinterpret_cast<const uchar*>(d) - stride + x0 * 4, size_t(x1 - x0) * 4);
+            continue;
+        }
+        const auto* s = reinterpret_cast<const quint32*>(src.constScanLine(from.top() + dy / k)) + from.left();
+        for (int x = x0; x < x1;) {
+            const quint32 v = s[x / k] | 0xff000000u;
+            for (const int end = std::min(x1, (x / k + 1) * k); x < end; ++x)
+                d[x] = v;
+        }
+    }
+    return true;
+}
+
 void DrawEnlarged(QPainter& p, QPoint to, const QImage& src, const QRect& from, int scale,
                   std::vector<quint32>& buffer)
 {
@@ -36,6 +66,20 @@ void DrawEnlarged(QPainter& p, QPoint to, const QImage& src, const QRect& from, 
     const int whole = std::lround(dpr);
     const bool exact = whole >= 1 && std::abs(dpr - whole) < 1e-6;
     const int k = scale * (exact ? whole : 1);
+    // Painting into a raster backing store: enlarge straight into it, one
+    // copy of the pixels instead of two.
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const QTransform t = p.deviceTransform();
+    if (exact && device && device->devType() == QInternal::Image && !p.hasClipping()
+        && p.compositionMode() == QPainter::CompositionMode_Source && t.type() <= QTransform::TxScale
+        && qFuzzyCompare(t.m11(), qreal(whole)) && qFuzzyCompare(t.m22(), qreal(whole))) {
+        auto* target = static_cast<QImage*>(device);
+        const QPoint at = t.map(QPointF(to + (area.topLeft() - from.topLeft()) * scale)).toPoint();
+        const QRect clip = t.mapRect(QRectF(p.viewport().isValid() ? QRectF(p.window()) : QRectF())).toRect();
+        if (EnlargeInto(*target, at, src, area, k, clip.isValid() ? clip : target->rect()))
+            return;
+    }
     const int w = area.width() * k, h = area.height() * k;
     if (buffer.size() < size_t(w) * size_t(h))
         buffer.resize(size_t(w) * size_t(h));

@@ -12,6 +12,11 @@ namespace kz {
 // RGB32 and at least from.size() * k.
 void EnlargeRgb32(const QImage& src, const QRect& from, int k, QImage& dst);
 
+// Enlarges `from` of src (RGB32) by k straight into a 32-bit target image at
+// devicePos (its top-left), clipped to clip (device pixels). False when the
+// target is of another kind.
+bool EnlargeInto(QImage& target, QPoint devicePos, const QImage& src, const QRect& from, int k, const QRect& clip);
+
 // Draws `from` of an RGB32 picture enlarged by `scale` at `to` (widget
 // coordinates), at the painter's device pixel ratio when that is whole, so
 // that every picture pixel stays a clean block on any screen. The buffer is

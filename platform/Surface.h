@@ -38,6 +38,7 @@ private:
     QImage image_;
     int scale_ = 1;
     std::vector<quint32> enlarged_;
+    QImage shown_; // enlarged: the picture as last painted, at 1x
     static inline bool immediate_ = true;
 };
 

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 
@@ -228,8 +229,9 @@ int idlePad()
     const double t0 = cpuSeconds();
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1000);
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
     const double pct = 100.0 * (cpuSeconds() - t0) / (double(t.elapsed()) / 1000.0);
     const bool met = pads.connected() && pct <= 1.0;
     bench::report("idle_cpu_window_4x_controller", "1%", fmt("%.2f%%", pct), met,
