@@ -49,6 +49,14 @@ QString matchTitle(int match, int baseLevel)
     }
 }
 
+// A button that hides hands the keys back to the arena, where the routine's
+// presses belong; it must not keep them while hidden.
+void hideButton(QAbstractButton* button)
+{
+    button->setVisible(false);
+    am().BGV->setFocus();
+}
+
 void waitForButton(QAbstractButton* button, const char* name)
 {
     auto& s = state();
@@ -65,7 +73,7 @@ void waitForButton(QAbstractButton* button, const char* name)
             sys().waitForEvents();
         first = false;
         if (s.STOP_FLAG == 1)
-            button->setVisible(false);
+            hideButton(button);
     }
 }
 
@@ -147,14 +155,14 @@ void OnMenuStartStop()
 void OnAreClicked()
 {
     PlaySound(10);
-    am().Are->setVisible(false);
+    hideButton(am().Are);
     sys().note("press Are");
 }
 
 void OnPreClicked()
 {
     PlaySound(10);
-    am().Pre->setVisible(false);
+    hideButton(am().Pre);
     sys().note("press Pre");
 }
 

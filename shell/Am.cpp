@@ -73,17 +73,22 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
-        if (ev->type() != QEvent::KeyPress)
+        if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease)
             return false;
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || w->window() != window_)
             return false;
+        auto* key = static_cast<QKeyEvent*>(ev);
+        // A hidden button may still hold the focus: Space and Enter never press it.
+        const bool buttonKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool swallow = buttonKey && !w->isVisible();
+        if (ev->type() == QEvent::KeyRelease)
+            return swallow;
         QWidget* first = QApplication::focusWidget();
         if (!first || first->window() != window_)
             first = window_;
         if (w != first)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(ev);
+            return swallow;
         switch (key->key()) {
         case Qt::Key_Z:
         case Qt::Key_Muhenkan:
@@ -94,15 +99,15 @@ protected:
             return true;
         case Qt::Key_Space:
             CountFoot();
-            return false; // a focused button is pressed as well
+            return swallow; // a focused button that is shown is pressed as well
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !swallow) {
                 if (!key->isAutoRepeat())
                     b->click();
                 return true;
             }
-            return false;
+            return swallow;
         default:
             return false;
         }
