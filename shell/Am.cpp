@@ -40,7 +40,10 @@ void ArenaView::mouseDoubleClickEvent(QMouseEvent* e)
     mousePressEvent(e);
 }
 
-NameLabel::NameLabel(int seat, QWidget* parent) : QLabel(parent), seat_(seat) {}
+NameLabel::NameLabel(int seat, QWidget* parent) : QLabel(parent), seat_(seat)
+{
+    setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
+}
 
 void NameLabel::mousePressEvent(QMouseEvent* e)
 {
@@ -150,6 +153,7 @@ QFrame* panel(QWidget* parent)
 QLabel* messageLabel(QWidget* parent)
 {
     auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText); // messages carry names
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
