@@ -198,6 +198,12 @@ void RunTournament()
         s.PL_TOTAL[seat] = 0;
         s.PL_MRANK[seat] = 0;
     }
+    // The last tournament's 得点 and 総合 go with its totals; between
+    // matches they stay.
+    for (int row = 0; row < kSeats; ++row) {
+        PutScore(11, " ", row);
+        PutScore(12, " ", row);
+    }
     DrawRecordBoard();
     ResetArena();
     for (;;) {
