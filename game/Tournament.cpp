@@ -120,9 +120,25 @@ void runStartRequests(StartRequest request)
         }
         --gTournamentDepth;
     }
+    // A count chosen while the tournament ran renames the seats only now.
+    int chosen = state().LAST_PLAYER;
+    for (int k = 0; k < kSeats; ++k)
+        if (am().SEL[k]->isChecked())
+            chosen = k;
+    if (chosen != state().LAST_PLAYER)
+        ShowSeatNames(chosen);
 }
 
 } // namespace
+
+void ShowSeatNames(int lastSeat)
+{
+    auto& s = state();
+    for (int seat = 0; seat < kSeats; ++seat)
+        am().setNameCaption(seat, s.PL_NAME[seat]);
+    for (int seat = lastSeat + 1; seat < kSeats; ++seat)
+        am().setNameCaption(seat, " ");
+}
 
 bool TournamentRunning()
 {
@@ -181,10 +197,7 @@ void StartTournament()
     for (int seat = 0; seat < kSeats; ++seat)
         s.PL_RANK[seat] = 0;
     a.setMenuStartCaption("停止");
-    for (int seat = 0; seat < kSeats; ++seat)
-        a.setNameCaption(seat, s.PL_NAME[seat]);
-    for (int seat = s.LAST_PLAYER + 1; seat < kSeats; ++seat)
-        a.setNameCaption(seat, " ");
+    ShowSeatNames(s.LAST_PLAYER);
     RunTournament();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/Menus.h"
 
 #include "game/GameState.h"
+#include "game/Tournament.h"
 #include "game/World.h"
 #include "platform/Platform.h"
 #include "shell/Am.h"
@@ -13,16 +14,15 @@ namespace kz {
 
 void SelectPlayerCount(int k)
 {
-    auto& s = state();
     auto& a = am();
     if (k < 0 || k > 3)
         return;
     a.SEL[k]->setChecked(true);
     PlaySound(10);
-    for (int seat = 0; seat < kSeats; ++seat)
-        a.setNameCaption(seat, s.PL_NAME[seat]);
-    for (int seat = k + 1; seat < kSeats; ++seat)
-        a.setNameCaption(seat, " ");
+    // The running tournament's seats keep their captions (its rankings and
+    // announcements read them); they follow the choice when it is over.
+    if (!TournamentRunning())
+        ShowSeatNames(k);
 }
 
 void ShowInfoPanel(const QString& title)

@@ -129,15 +129,33 @@ TEST(PlayerCount, ClickingAnOptionButtonDoesTheSame)
     EXPECT_EQ(g.caption(3), " ");
 }
 
-TEST(PlayerCount, TheMenuStillWorksDuringATournament)
+// During a tournament the choice selects the option button for the next
+// start, but the seats in play keep their captions: the rankings and the
+// announcements read them. Once the game is idle the captions follow.
+TEST(PlayerCount, DuringATournamentTheChoiceWaitsForTheEnd)
 {
-    SetupWorld g;
-    g.w.am().SELE->hide();
-    g.w.s.STOP_FLAG = 0;
-    g.w.am().MENU2[2]->trigger();
-    EXPECT_TRUE(g.w.am().SEL[2]->isChecked());
-    EXPECT_EQ(g.caption(3), " ");
-    EXPECT_EQ(g.caption(2), "C選手");
+    const auto out = sim::RunSimulation(
+        sim::ParseScript("players 4\nstart\nat 5000 menu players 2\nat 80000 click start\nend 80000\n"));
+    QStringList ev;
+    for (const QString& l : out.transcript)
+        ev << l.section(' ', 1);
+    const qsizetype chosen = ev.indexOf("choose players 2");
+    const qsizetype idle = ev.indexOf("menu 開始", chosen);
+    ASSERT_GT(chosen, 0);
+    ASSERT_GT(idle, chosen);
+    EXPECT_EQ(ev[chosen + 1], "sound 10");
+    const QStringList running = ev.mid(chosen, idle - chosen);
+    EXPECT_TRUE(running.filter(QRegularExpression("^label [23]  ")).isEmpty());
+    for (const char* line : {"message 1 C選手ｻﾝの演技", "message 1 D選手ｻﾝは敗退"})
+        EXPECT_TRUE(running.contains(line)) << line;
+    // Idle again, before the next start: seats 2 and 3 are blank.
+    const qsizetype next = ev.indexOf("message 0 Game Start", idle);
+    ASSERT_GT(next, idle);
+    const QStringList captions = ev.mid(idle, next - idle).filter(QRegularExpression("^label [23] "));
+    ASSERT_GE(captions.size(), 2);
+    EXPECT_EQ(captions.last(2), QStringList({"label 2   white", "label 3   white"}));
+    // The next tournament has two players.
+    EXPECT_TRUE(out.transcript.contains("state LAST_PLAYER 1"));
 }
 
 // ---- the information panels ------------------------------------------------------------
