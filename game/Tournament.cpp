@@ -321,6 +321,8 @@ void GameOver()
         ShowMessage(1, "Game Over");
         PlaySound(17);
         SaveSettings();
+        // A stop while Are You Ready? waits: Press Key! takes its place.
+        hideButton(am().Are);
         WaitForPre();
     } catch (...) {
         gInGameOver = false;

@@ -127,6 +127,33 @@ TEST(WholeGame, MenuStartWhileUnwindingIsAlsoDeferred)
     EXPECT_EQ(ev.count("message 0 Game Start"), 2);
 }
 
+// 停止 while Are You Ready? waits: Game Over's Press Key! replaces it, so a
+// mouse player clicks once, never on a button hidden under the other.
+TEST(WholeGame, StopWhileAreYouReadyWaitsShowsOnlyPressKey)
+{
+    test::TestWorld w;
+    w.am().show();
+    QCoreApplication::processEvents();
+    bool stopped = false, bothShown = false;
+    w.pump.onWait = [&] {
+        Am& a = w.am();
+        bothShown = bothShown || (a.Are->isVisible() && a.Pre->isVisible());
+        if (a.Pre->isVisible()) {
+            a.Pre->click();
+        } else if (a.Are->isVisible() && !stopped) {
+            stopped = true;
+            a.MENU1[0]->trigger();
+        }
+    };
+    OnStartButton();
+    ASSERT_TRUE(stopped);
+    EXPECT_FALSE(bothShown);
+    const QStringList ev = w.lines();
+    EXPECT_TRUE(inOrder(ev, {"wait Are", "message 1 Game Over", "wait Pre", "press Pre", "menu 開始"}));
+    EXPECT_EQ(ev.filter("press ").size(), 1);
+    EXPECT_FALSE(w.am().Are->isVisible());
+}
+
 namespace {
 
 struct BotTournament : ::testing::Test {
