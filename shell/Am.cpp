@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -218,6 +219,8 @@ void PictureButton::paintEvent(QPaintEvent*)
 
 Am::Am(QWidget* parent) : QMainWindow(parent)
 {
+    // Before any control: their colours are taken from the window's.
+    setPalette(BoardPalette());
     setWindowTitle("ケゾラ");
     setWindowIcon(QIcon(QPixmap::fromImage(picture("ICON", {}))));
     loadPictures();
@@ -227,6 +230,10 @@ Am::Am(QWidget* parent) : QMainWindow(parent)
     PlaceControls(*this);
     outerSizeTwips = MainWindowTwips(0);
     setFixedSize(800, 600 + menuBar()->sizeHint().height());
+    // The drop-down menus (the menu bar's overflow one too, made by now) are
+    // windows of their own and take no colours from this one.
+    for (QMenu* m : findChildren<QMenu*>())
+        m->setPalette(BoardPalette());
     qApp->installEventFilter(new ControlKeys(this));
 }
 

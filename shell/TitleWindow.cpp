@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
+#include "shell/Layout.h"
 #include "shell/Sound.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,7 @@ TitleWindow::TitleWindow()
     setWindowTitle("ケゾラ Ver 1.05");
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    QPalette pal = BoardPalette();
     pal.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(pal);
     const QPixmap title(":/pictures/TIT.png");
