@@ -18,9 +18,10 @@ TitlePicture::TitlePicture(TitleWindow* owner) : QLabel(owner), owner_(owner)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TitlePicture::mousePressEvent(QMouseEvent*)
+void TitlePicture::mousePressEvent(QMouseEvent* e)
 {
-    owner_->clickedPicture();
+    if (e->button() == Qt::LeftButton)
+        owner_->clickedPicture();
 }
 
 void TitlePicture::keyPressEvent(QKeyEvent*)

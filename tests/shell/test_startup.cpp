@@ -239,6 +239,27 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{"KeyOnWindow", TitleInput::KeyOnWindow, {}, "playing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TitleWindow, OnlyALeftClickLeavesTheTitle)
+{
+    StartedGame g;
+    QPointer<TitleWindow> title = g.title();
+    ASSERT_NE(title, nullptr);
+    auto press = [&](Qt::MouseButton button) {
+        const QPointF local(10, 10);
+        QMouseEvent e(QEvent::MouseButtonPress, local, title->TIT->mapToGlobal(local), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(title->TIT, &e);
+        QCoreApplication::processEvents();
+    };
+    for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton, Qt::BackButton}) {
+        press(other);
+        EXPECT_FALSE(g.w.am().isVisible()) << other;
+        EXPECT_TRUE(afterTitle(g.w, "title click").isEmpty()) << other;
+    }
+    press(Qt::LeftButton);
+    EXPECT_TRUE(g.w.am().isVisible());
+    EXPECT_EQ(afterTitle(g.w, "title click").size(), 1);
+}
+
 TEST(TitleWindow, KeyOnThePictureStopsAndClosesTheMusicDevice)
 {
     StartedGame g;
