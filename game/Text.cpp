@@ -113,8 +113,14 @@ QString ToFullWidth(const QString& s)
     out.reserve(s.size());
     QString kana; // a run of half-width katakana, joined with its sound marks
     auto flushKana = [&] {
-        if (!kana.isEmpty())
-            out += kana.normalized(QString::NormalizationForm_KC);
+        if (kana.isEmpty())
+            return;
+        // A sound mark that joined no kana stays a mark of its own (゛ ゜),
+        // never a combining one that would cling to whatever stands before it.
+        QString wide = kana.normalized(QString::NormalizationForm_KC);
+        wide.replace(QChar(0x3099), QChar(0x309B));
+        wide.replace(QChar(0x309A), QChar(0x309C));
+        out += wide;
         kana.clear();
     };
     for (QChar c : s) {
@@ -128,6 +134,8 @@ QString ToFullWidth(const QString& s)
             out += QChar(0x3000);
         else if (u > 0x20 && u < 0x7F)
             out += QChar(static_cast<char16_t>(u + 0xFEE0));
+        else if (const int sign = QStringView(u"\u00A2\u00A3\u00AC\u00AF\u00A6\u00A5").indexOf(c); sign >= 0)
+            out += QChar(static_cast<char16_t>(0xFFE0 + sign)); // ￠ ￡ ￢ ￣ ￤ ￥
         else
             out += c;
     }

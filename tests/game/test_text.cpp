@@ -99,4 +99,13 @@ TEST(Text, FullWidthConversion)
     EXPECT_EQ(ToFullWidth("選手"), QString("選手"));
     // Half-width katakana become full-width, sound marks joined.
     EXPECT_EQ(ToFullWidth("ｶﾞｲ"), QString("ガイ"));
+    const std::pair<const char*, const char*> cases[] = {
+        // A sound mark with no kana it joins stands on its own.
+        {"ﾞ", "゛"}, {"ﾟ", "゜"}, {"Aﾞ", "Ａ゛"}, {"ｱﾞ", "ア゛"}, {"ｶﾟ", "カ゜"}, {"かﾞ", "か゛"}, {"ﾊﾟﾟ", "パ゜"},
+        {"ﾊﾟ", "パ"}, {"ｳﾞ", "ヴ"},
+        // The signs of the Latin-1 range that have full-width forms.
+        {"¥100", "￥１００"}, {"¢£¬¯¦", "￠￡￢￣￤"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(ToFullWidth(in), QString(out)) << in;
 }
