@@ -36,7 +36,7 @@ void ShowInfoPanel(const QString& title)
                  "KeyBordの場合、手系(無変換 or Z) 足系(スペース or X)", "詳しくは付属のKez.htmを参照下さい"};
     } else if (title == "バージョン") {
         lines = {"ケゾラ Ver 1.05", "床運動トーナメント", "手と足、ふたつの操作で世界新記録を目指そう。",
-                 "(c) 2026 ケゾラ製作チーム"};
+                 "(c) 2026 ケゾラ製作委員会"};
     }
     QString text;
     for (const QString& l : lines)

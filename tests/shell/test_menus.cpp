@@ -198,6 +198,8 @@ TEST_P(InfoPanel, PlaysAClickAndShowsItsLines)
         EXPECT_TRUE(lines[5].isEmpty());
         EXPECT_TRUE(lines[0].contains("ケゾラ"));
         EXPECT_TRUE(lines[0].contains("1.05"));
+        // The makers as the title picture names them.
+        EXPECT_TRUE(lines[3].endsWith("ケゾラ製作委員会")) << lines[3].toStdString();
     }
 }
 
