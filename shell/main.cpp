@@ -5,6 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "shell/Am.h"
 #include "shell/Startup.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     kz::SingleInstance instance;
     if (!instance.acquired())
         return 0;
+    kz::InstallQtTranslations(app);
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;

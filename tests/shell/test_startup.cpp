@@ -5,13 +5,20 @@
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
+#include "shell/Translations.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace kz::test {
@@ -380,6 +387,53 @@ TEST(TitleWindow, ClosingItAfterTheHandOverDoesNotEndTheProgram)
     QCoreApplication::processEvents();
     EXPECT_FALSE(w.platform.quitRequested);
     EXPECT_TRUE(afterTitle(w, "quit").isEmpty());
+}
+
+// ---- Qt's own texts in Japanese --------------------------------------------------
+
+// The buttons of the boxes the game shows, as they read.
+QStringList buttonTexts()
+{
+    QStringList out;
+    QMessageBox question(QMessageBox::NoIcon, "初期データーの作成", "?", QMessageBox::Yes | QMessageBox::No);
+    QMessageBox info(QMessageBox::Question, "バージョン", "?", QMessageBox::Ok);
+    for (QMessageBox* box : {&question, &info})
+        for (QAbstractButton* b : box->buttons())
+            out << b->text();
+    QInputDialog entry;
+    entry.show(); // its buttons are made when it is first shown
+    if (auto* buttons = entry.findChild<QDialogButtonBox*>())
+        for (QAbstractButton* b : buttons->buttons())
+            out << b->text();
+    entry.hide();
+    for (QString& t : out)
+        t.remove('&');
+    return out;
+}
+
+TEST(QtTranslations, TheBoxesButtonsReadInJapanese)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + "/qtbase_ja.qm"))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed";
+    QTranslator* t = InstallQtTranslations(*QCoreApplication::instance());
+    ASSERT_NE(t, nullptr);
+    const QStringList texts = buttonTexts();
+    QCoreApplication::removeTranslator(t);
+    delete t;
+    for (const char* word : {"はい", "いいえ", "OK", "キャンセル"})
+        EXPECT_TRUE(texts.filter(word).size() >= 1) << word << " in " << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.filter("Yes").isEmpty() && texts.filter("Cancel").isEmpty()) << texts.join(", ").toStdString();
+}
+
+TEST(QtTranslations, WithoutThemTheButtonsStayEnglish)
+{
+    QTemporaryDir empty;
+    EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), empty.path()), nullptr);
+    EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), empty.path() + "/missing"), nullptr);
+    const QStringList texts = buttonTexts();
+    for (const char* word : {"Yes", "No", "OK", "Cancel"})
+        EXPECT_TRUE(texts.contains(word)) << word << " in " << texts.join(", ").toStdString();
 }
 
 } // namespace
