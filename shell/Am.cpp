@@ -359,8 +359,10 @@ void Am::buildMenus()
     M_MENU[2] = menuBar()->addMenu("ヘルプ");
     MENU3[0] = M_MENU[2]->addAction("遊び方");
     MENU3[1] = M_MENU[2]->addAction("操作方法");
+    MENU3[2] = M_MENU[2]->addAction("Kez.htm を開く");
     connect(MENU3[0], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("遊び方"); }); });
     connect(MENU3[1], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("操作方法"); }); });
+    connect(MENU3[2], &QAction::triggered, this, [] { guarded([] { OpenHelpPage(); }); });
 }
 
 void Am::setNameCaption(int seat, const QString& caption)

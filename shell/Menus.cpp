@@ -8,7 +8,9 @@
 #include "shell/Sound.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QStringList>
+#include <QUrl>
 
 namespace kz {
 
@@ -44,6 +46,26 @@ void ShowInfoPanel(const QString& title)
     text += '\n';
     PlaySound(10);
     sys().dialogs->inform(title, text);
+}
+
+QString HelpPagePath()
+{
+    return sys().appDir + "/Kez.htm";
+}
+
+void OpenHelpPage()
+{
+    OpenHelpPage([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+}
+
+void OpenHelpPage(const std::function<bool(const QUrl&)>& open)
+{
+    const QString path = HelpPagePath();
+    PlaySound(10);
+    // A page the game cannot read, the browser could not show either.
+    if (sys().files->read(path) && open(QUrl::fromLocalFile(path)))
+        return;
+    sys().dialogs->warn("Kez.htm を開く", "ヘルプのページを開けませんでした。\n" + path);
 }
 
 void EnterPlayerName(int seat)

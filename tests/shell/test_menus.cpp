@@ -7,9 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace kz::test {
@@ -70,13 +73,15 @@ TEST(MenuBar, HasTheGamePlayersAndHelpMenus)
         EXPECT_EQ(a.MENU2[k]->text(), players[k]);
     EXPECT_EQ(a.MENU3[0]->text(), "遊び方");
     EXPECT_EQ(a.MENU3[1]->text(), "操作方法");
+    EXPECT_EQ(a.MENU3[2]->text(), "Kez.htm を開く");
+    EXPECT_EQ(a.M_MENU[2]->actions(), QList<QAction*>({a.MENU3[0], a.MENU3[1], a.MENU3[2]}));
 
     const QList<QAction*> game = a.M_MENU[0]->actions();
     ASSERT_EQ(game.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(game[i], a.MENU1[i]);
     for (QAction* item : {a.MENU1[0], a.MENU1[2], a.MENU1[3], a.MENU2[0], a.MENU2[1], a.MENU2[2], a.MENU2[3],
-                          a.MENU3[0], a.MENU3[1]})
+                          a.MENU3[0], a.MENU3[1], a.MENU3[2]})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 
@@ -215,6 +220,62 @@ INSTANTIATE_TEST_SUITE_P(
                   "KeyBordの場合、手系(無変換 or Z) 足系(スペース or X)\n"
                   "詳しくは付属のKez.htmを参照下さい\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the help page -------------------------------------------------------------------
+
+struct HelpPageCase {
+    const char* name;
+    bool pageThere;
+    bool browserOpens;
+    bool asksBrowser;
+    bool warns;
+};
+
+class HelpPage : public ::testing::TestWithParam<HelpPageCase> {};
+
+TEST_P(HelpPage, OpensInTheBrowserOrSaysWhereThePageIs)
+{
+    const HelpPageCase c = GetParam();
+    QTemporaryDir dir;
+    TestWorld w;
+    w.platform.appDir = dir.path();
+    if (c.pageThere) {
+        QFile page(dir.filePath("Kez.htm"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+    }
+    EXPECT_EQ(HelpPagePath(), dir.filePath("Kez.htm"));
+    QList<QUrl> asked;
+    OpenHelpPage([&](const QUrl& url) {
+        asked << url;
+        return c.browserOpens;
+    });
+    EXPECT_EQ(asked, c.asksBrowser ? QList<QUrl>({QUrl::fromLocalFile(dir.filePath("Kez.htm"))}) : QList<QUrl>());
+    ASSERT_EQ(w.dialogs.asked.size(), c.warns ? 1u : 0u);
+    if (c.warns) {
+        EXPECT_EQ(w.dialogs.asked[0].kind, "warn");
+        EXPECT_EQ(w.dialogs.asked[0].title, "Kez.htm を開く");
+        EXPECT_TRUE(w.dialogs.asked[0].text.contains(dir.filePath("Kez.htm"))) << w.dialogs.asked[0].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelpPage,
+                         ::testing::Values(HelpPageCase{"Opened", true, true, true, false},
+                                           HelpPageCase{"BrowserFails", true, false, true, true},
+                                           HelpPageCase{"PageMissing", false, true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpPage, TheMenuItemWithoutThePageSaysSoOnce)
+{
+    QTemporaryDir dir; // no Kez.htm: the browser is never asked
+    TestWorld w;
+    w.platform.appDir = dir.path();
+    w.am().MENU3[2]->trigger();
+    ASSERT_EQ(w.dialogs.asked.size(), 1u);
+    EXPECT_EQ(w.dialogs.asked[0].kind, "warn");
+    EXPECT_TRUE(w.dialogs.asked[0].text.contains(dir.filePath("Kez.htm")));
+    EXPECT_FALSE(w.platform.quitRequested);
+}
 
 TEST(InfoPanel, AnUnknownTitleShowsAnEmptyText)
 {
