@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +43,10 @@ void ArenaView::mouseDoubleClickEvent(QMouseEvent* e)
     mousePressEvent(e);
 }
 
-NameLabel::NameLabel(int seat, QWidget* parent) : QLabel(parent), seat_(seat) {}
+NameLabel::NameLabel(int seat, QWidget* parent) : QLabel(parent), seat_(seat)
+{
+    setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
+}
 
 void NameLabel::mousePressEvent(QMouseEvent* e)
 {
@@ -75,17 +79,22 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
-        if (ev->type() != QEvent::KeyPress)
+        if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease)
             return false;
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || w->window() != window_)
             return false;
+        auto* key = static_cast<QKeyEvent*>(ev);
+        // A hidden button may still hold the focus: Space and Enter never press it.
+        const bool buttonKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool swallow = buttonKey && !w->isVisible();
+        if (ev->type() == QEvent::KeyRelease)
+            return swallow;
         QWidget* first = QApplication::focusWidget();
         if (!first || first->window() != window_)
             first = window_;
         if (w != first)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(ev);
+            return swallow;
         switch (key->key()) {
         case Qt::Key_Z:
         case Qt::Key_Muhenkan:
@@ -96,15 +105,15 @@ protected:
             return true;
         case Qt::Key_Space:
             CountFoot();
-            return false; // a focused button is pressed as well
+            return swallow; // a focused button that is shown is pressed as well
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !swallow) {
                 if (!key->isAutoRepeat())
                     b->click();
                 return true;
             }
-            return false;
+            return swallow;
         default:
             return false;
         }
@@ -147,6 +156,7 @@ QFrame* panel(QWidget* parent)
 QLabel* messageLabel(QWidget* parent)
 {
     auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText); // messages carry names
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
@@ -271,6 +281,8 @@ void Am::applyCursors()
 
 Am::Am(QWidget* parent) : QMainWindow(parent)
 {
+    // Before any control: their colours are taken from the window's.
+    setPalette(BoardPalette());
     setWindowTitle("ケゾラ");
     setWindowIcon(QIcon(QPixmap::fromImage(picture("ICON", {}))));
     loadPictures();
@@ -286,6 +298,10 @@ Am::Am(QWidget* parent) : QMainWindow(parent)
     // After the control keys: filters installed later see keys first, and
     // Alt+Enter must not reach the focused button.
     display_ = new DisplayControl(*this, bar_, M_MENU[2]->menuAction());
+    // The drop-down menus (the menu bar's overflow one too, made by now) are
+    // windows of their own and take no colours from this one.
+    for (QMenu* m : findChildren<QMenu*>())
+        m->setPalette(BoardPalette());
 }
 
 Am::~Am()
@@ -412,8 +428,10 @@ void Am::buildMenus()
     M_MENU[2] = bar_->addMenu("ヘルプ");
     MENU3[0] = M_MENU[2]->addAction("遊び方");
     MENU3[1] = M_MENU[2]->addAction("操作方法");
+    MENU3[2] = M_MENU[2]->addAction("Kez.htm を開く");
     connect(MENU3[0], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("遊び方"); }); });
     connect(MENU3[1], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("操作方法"); }); });
+    connect(MENU3[2], &QAction::triggered, this, [] { guarded([] { OpenHelpPage(); }); });
     BuildSoundMenu(bar_, M_MENU[2]->menuAction());
 }
 

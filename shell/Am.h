@@ -139,7 +139,7 @@ public:
     std::array<QMenu*, 3> M_MENU{};
     std::array<QAction*, 4> MENU1{};
     std::array<QAction*, 4> MENU2{};
-    std::array<QAction*, 2> MENU3{};
+    std::array<QAction*, 3> MENU3{};
 
     // Image stores and work surfaces.
     QImage M_BG, BG, KAO, N_FONT, CHA, M_CHA, Dummy;

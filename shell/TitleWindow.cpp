@@ -6,6 +6,7 @@
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
 #include "services/Sound.h"
+#include "shell/Layout.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -39,9 +40,10 @@ void TitlePicture::paintEvent(QPaintEvent*)
     DrawEnlarged(p, QPoint(0, 0), picture_, picture_.rect(), scale_, enlarged_);
 }
 
-void TitlePicture::mousePressEvent(QMouseEvent*)
+void TitlePicture::mousePressEvent(QMouseEvent* e)
 {
-    owner_->clickedPicture();
+    if (e->button() == Qt::LeftButton)
+        owner_->clickedPicture();
 }
 
 void TitlePicture::keyPressEvent(QKeyEvent*)
@@ -54,7 +56,7 @@ TitleWindow::TitleWindow()
     setWindowTitle(QStringLiteral("ケゾラ Ver " KEZORA_VERSION));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    QPalette pal = BoardPalette();
     pal.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(pal);
     TIT = new TitlePicture(this);

@@ -12,6 +12,7 @@
 #include "shell/SoundMenu.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         instance.raiseRunning();
         return 0;
     }
+    kz::InstallQtTranslations(app);
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;
