@@ -212,11 +212,8 @@ void RunTournament()
         s.PL_MRANK[seat] = 0;
     }
     // The last tournament's 得点 and 総合 go with its totals; between
-    // matches they stay.
-    for (int row = 0; row < kSeats; ++row) {
-        PutScore(11, " ", row);
-        PutScore(12, " ", row);
-    }
+    // matches they stay. Rows that show nothing there are not drawn again.
+    ClearTotals();
     DrawRecordBoard();
     ResetArena();
     for (;;) {

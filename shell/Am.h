@@ -146,6 +146,10 @@ public:
     QFont BG_FONT;        // the text font and colour that BG took over from BGV
     QColor BG_TEXT_COLOR;
 
+    // What each field of each row of the score grid shows (trimmed), as
+    // PutScore last drew it.
+    std::array<std::array<QString, 12>, 4> shownScores;
+
     // The window's outer size in twips, as the layout sets it.
     QSize outerSizeTwips;
     int largeFont = 0; // the layout in use (ApplyLayout)
