@@ -52,7 +52,6 @@ void Gamepads::pump()
         }
     }
     SDL_GameControllerUpdate();
-    SDL_PumpEvents();
     SDL_Event ev;
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_JOYDEVICEADDED, SDL_CONTROLLERDEVICEREMAPPED) > 0) {
         switch (ev.type) {

@@ -31,7 +31,7 @@ public:
     // Takes in what SDL has seen since the last look: devices and presses.
     void pump();
 
-    static constexpr int kUnwatchedPollMs = 16;
+    static constexpr int kUnwatchedPollMs = 25;
 
 signals:
     void hand();   // A, X, left shoulder
