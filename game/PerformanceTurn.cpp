@@ -42,17 +42,33 @@ static void resetPassInputs(GameState& s)
     s.HAND_STEP = 0;
 }
 
-bool PerformTurn()
+std::int16_t MatchFrameWait(int match)
+{
+    const auto wait = static_cast<std::int16_t>(60 - 5 * match);
+    return wait < 5 ? std::int16_t{5} : wait;
+}
+
+void PrepareTurn(const QString& name, std::int16_t frameWait)
 {
     auto& s = state();
-    ShowMessage(1, am().nameCaption(s.CUR_SEAT) + "ｻﾝの演技");
+    ShowMessage(1, name + "ｻﾝの演技");
     s.POS_X = 10;
     s.POS_Y = 95;
     s.SPEED_X = 1;
-    s.FRAME_WAIT = static_cast<std::int16_t>(60 - 5 * s.MATCH_NO);
-    if (s.FRAME_WAIT < 5)
-        s.FRAME_WAIT = 5;
+    s.FRAME_WAIT = frameWait;
+}
+
+bool PerformTurn()
+{
+    auto& s = state();
+    PrepareTurn(am().nameCaption(s.CUR_SEAT), MatchFrameWait(s.MATCH_NO));
     WaitForAre();
+    return PerformRoutine();
+}
+
+bool PerformRoutine()
+{
+    auto& s = state();
     PlayMove("挨拶");
     if (s.STOP_FLAG == 1)
         return false;
