@@ -1,10 +1,13 @@
 #include "game/PerformanceTurn.h"
 
 #include "game/GameState.h"
+#include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
 #include "game/World.h"
 #include "performance/Motions.h"
 #include "performance/Passes.h"
+#include "performance/Tape.h"
+#include "performance/Watch.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "shell/Am.h"
@@ -58,6 +61,13 @@ void PrepareTurn(const QString& name, std::int16_t frameWait)
     s.FRAME_WAIT = frameWait;
 }
 
+static void outOfBounds(GameState& s, int points, FaultKind kind)
+{
+    s.FAULT_SCORE = static_cast<std::int16_t>(s.FAULT_SCORE - points);
+    if (RoutineWatcher* w = Watcher(); w && points > 0)
+        w->faultTaken(kind, points);
+}
+
 bool PerformTurn()
 {
     auto& s = state();
@@ -85,19 +95,26 @@ bool PerformRoutine()
     s.FAULT_SCORE = 10;
     s.SPEED_X = 1;
     s.SPEED_Y = 0;
+    // Every routine is recorded, except one that is itself a replay.
+    const bool replaying = TapePlaying();
+    if (!replaying)
+        StartRecording();
     resetPassInputs(s);
     sys().note("pass forward");
     ForwardPass();
-    s.FAULT_SCORE = static_cast<std::int16_t>(s.FAULT_SCORE - ForwardOutOfBounds(s.POS_X));
+    outOfBounds(s, ForwardOutOfBounds(s.POS_X), FaultKind::OutForward);
 
     resetPassInputs(s);
     s.SPEED_X = -8;
     sys().note("pass return");
     ReturnPass();
-    s.FAULT_SCORE = static_cast<std::int16_t>(s.FAULT_SCORE - ReturnOutOfBounds(s.POS_X));
+    outOfBounds(s, ReturnOutOfBounds(s.POS_X), FaultKind::OutReturn);
+    const Tape tape = replaying ? Tape{} : StopRecording();
 
     if (s.STOP_FLAG == 1)
         return false;
+    if (!replaying)
+        KeepRoutine(tape);
     PlaySound(9);
     PlayMove("終わり");
     return true;

@@ -1,0 +1,124 @@
+#include "performance/Tape.h"
+
+#include "game/GameState.h"
+#include "game/World.h"
+#include "performance/Passes.h"
+#include "platform/Platform.h"
+
+namespace kz {
+
+namespace {
+
+enum class Mode { Off, Recording, Playing };
+
+Mode gMode = Mode::Off;
+Tape gTape;
+int gYield = 0;          // yields made since recording or playing began
+std::size_t gNext = 0;   // playing: the next entry of the tape
+int gHand = 0, gFoot = 0; // recording: presses counted in the yield under way
+std::function<void()> gOnPlayerInput;
+
+void countHand()
+{
+    state().HAND_CNT += 1;
+    sys().note("input hand");
+}
+
+void countFoot()
+{
+    state().FOOT_CNT += 1;
+    sys().note("input foot");
+}
+
+} // namespace
+
+void CountHand()
+{
+    if (gMode == Mode::Playing) {
+        if (gOnPlayerInput)
+            gOnPlayerInput();
+        return;
+    }
+    countHand();
+    ++gHand;
+}
+
+void CountFoot()
+{
+    if (gMode == Mode::Playing) {
+        if (gOnPlayerInput)
+            gOnPlayerInput();
+        return;
+    }
+    countFoot();
+    ++gFoot;
+}
+
+void TapeYield()
+{
+    if (gMode == Mode::Playing) {
+        // The window still handles its events: repaints, a key that stops
+        // the replay, the close box.
+        sys().yield();
+        for (; gNext < gTape.presses.size() && gTape.presses[gNext].yield <= gYield; ++gNext) {
+            const PressesAt& p = gTape.presses[gNext];
+            if (p.yield < gYield)
+                continue;
+            for (int i = 0; i < p.hand; ++i)
+                countHand();
+            for (int i = 0; i < p.foot; ++i)
+                countFoot();
+        }
+        ++gYield;
+        return;
+    }
+    gHand = 0;
+    gFoot = 0;
+    sys().yield();
+    if (gMode == Mode::Recording) {
+        if (gHand > 0 || gFoot > 0)
+            gTape.presses.push_back({gYield, gHand, gFoot});
+        ++gYield;
+    }
+}
+
+void StartRecording()
+{
+    gMode = Mode::Recording;
+    gTape = {};
+    gYield = 0;
+}
+
+Tape StopRecording()
+{
+    if (gMode != Mode::Recording)
+        return {};
+    gMode = Mode::Off;
+    gTape.yields = gYield;
+    return std::exchange(gTape, {});
+}
+
+void StartPlaying(const Tape& tape, std::function<void()> onPlayerInput)
+{
+    gMode = Mode::Playing;
+    gTape = tape;
+    gYield = 0;
+    gNext = 0;
+    gOnPlayerInput = std::move(onPlayerInput);
+}
+
+void StopPlaying()
+{
+    if (gMode != Mode::Playing)
+        return;
+    gMode = Mode::Off;
+    gTape = {};
+    gOnPlayerInput = nullptr;
+}
+
+bool TapePlaying()
+{
+    return gMode == Mode::Playing;
+}
+
+} // namespace kz
