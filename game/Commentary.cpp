@@ -1,6 +1,8 @@
 #include "game/Commentary.h"
 
 #include "game/Text.h"
+#include "game/World.h"
+#include "platform/Platform.h"
 #include "presentation/Messages.h"
 
 #include <algorithm>
@@ -52,6 +54,19 @@ Commentary::Tally& Commentary::tally(std::vector<Tally>& list, const QString& na
     return list.back();
 }
 
+// Things told at the same moment (a move and the fault that follows it
+// before the next frame) share the line, so that none is lost unseen.
+void Commentary::say(const QString& text)
+{
+    const double now = sys().clock->now();
+    if (!line_.isEmpty() && now - saidAt_ < 1)
+        line_ += "／" + text;
+    else
+        line_ = text;
+    saidAt_ = now;
+    ShowFeedback(line_);
+}
+
 void Commentary::movePerformed(const QString& motion, int smallGain, int bigGain)
 {
     Tally& t = tally(earned_, MoveTitle(motion));
@@ -65,7 +80,7 @@ void Commentary::movePerformed(const QString& motion, int smallGain, int bigGain
         ++chain_;
         said = QString("側転 %1連続").arg(chain_);
     }
-    ShowFeedback(said + "　" + gains(smallGain, bigGain));
+    say(said + "　" + gains(smallGain, bigGain));
 }
 
 void Commentary::faultTaken(FaultKind kind, int points)
@@ -73,7 +88,7 @@ void Commentary::faultTaken(FaultKind kind, int points)
     Tally& t = tally(faults_, faultTitle(kind));
     ++t.times;
     t.cost += points;
-    ShowFeedback(t.name + "　減点 -" + QString::number(t.cost));
+    say(t.name + "　減点 -" + QString::number(t.cost));
 }
 
 void Commentary::comboBonus(int smallGain, int bigGain)
@@ -82,7 +97,7 @@ void Commentary::comboBonus(int smallGain, int bigGain)
     ++t.times;
     t.small += smallGain;
     t.big += bigGain;
-    ShowFeedback("宙返り4回ボーナス　" + gains(smallGain, bigGain));
+    say("宙返り4回ボーナス　" + gains(smallGain, bigGain));
 }
 
 std::vector<QStringList> Commentary::summary(const RoutinePoints& p, int usedKinds, int swans, int baseLevel) const
@@ -90,37 +105,38 @@ std::vector<QStringList> Commentary::summary(const RoutinePoints& p, int usedKin
     QStringList plus{"加点"};
     int small = 0, big = 5;
     for (const Tally& t : earned_) {
-        plus << QString("　%1 ×%2　%3").arg(t.name).arg(t.times).arg(gains(t.small, t.big));
+        plus << QString("%1 ×%2　%3").arg(t.name).arg(t.times).arg(gains(t.small, t.big));
         small += t.small;
         big += t.big;
     }
     if (earned_.empty())
-        plus << "　なし";
-    plus << QString("　魅力 %1（技 %2種類・スワン %3回）").arg(p.charm).arg(usedKinds).arg(swans);
-    if (small > 10)
-        plus << QString("　小技は10まで（%1点は数えられません）").arg(small - 10);
-    if (big > 10)
-        plus << QString("　大技は10まで（%1点は数えられません）").arg(big - 10);
+        plus << "なし";
 
     QStringList minus{"減点"};
     int taken = 0;
     for (const Tally& t : faults_) {
-        minus << QString("　%1 ×%2　-%3").arg(t.name).arg(t.times).arg(t.cost);
+        minus << QString("%1 ×%2　-%3").arg(t.name).arg(t.times).arg(t.cost);
         taken += t.cost;
     }
     if (faults_.empty())
-        minus << "　なし";
+        minus << "なし";
     if (taken > 10)
-        minus << QString("　減点は10まで（%1点は引かれません）").arg(taken - 10);
+        minus << QString("（10点を越えた %1点は引かれません）").arg(taken - 10);
+
     const double e = p.evaluation();
-    minus << "" << QString("評価 %1").arg(e);
-    minus << QString("　＝（小技%1＋大技%2＋減点後%3＋魅力%4）÷4")
-                 .arg(Blank(p.smallTech), Blank(p.bigTech), Blank(p.fault), Blank(p.charm));
+    QStringList total{QString("評価 %1（4つの平均）").arg(e)};
+    total << QString("小技%1　大技%2").arg(Blank(p.smallTech), Blank(p.bigTech));
+    total << QString("減点後%1　魅力%2").arg(Blank(p.fault), Blank(p.charm));
+    total << QString("魅力は技 %1種類・スワン %2回から").arg(usedKinds).arg(swans);
+    if (small > 10)
+        total << QString("小技は10まで（%1点は数えられません）").arg(small - 10);
+    if (big > 10)
+        total << QString("大技は10まで（%1点は数えられません）").arg(big - 10);
     // Ten judges mark about 評価 each, a twentieth low on average.
     const double judges = e >= 10 ? 100 : 10 * e - 0.5;
-    minus << QString("審査員の合計は %1 前後").arg(OneDecimal(judges));
-    minus << QString("この試合の B.L.%1 を%2").arg(Blank(baseLevel), judges >= baseLevel ? "越えそうです" : "下回りそうです");
-    return {plus, minus};
+    total << QString("審査員の合計は %1 前後").arg(OneDecimal(judges));
+    total << QString("B.L.%1 を%2").arg(Blank(baseLevel), judges >= baseLevel ? "越えそうです" : "下回りそうです");
+    return {plus, minus, total};
 }
 
 } // namespace kz

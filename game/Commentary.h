@@ -17,8 +17,8 @@ public:
     void faultTaken(FaultKind kind, int points) override;
     void comboBonus(int smallGain, int bigGain) override;
 
-    // Columns for the arena: what earned points, then what cost them with
-    // the 評価 and what the judges will make of it against the match's B.L.
+    // Three columns for the arena: what earned points, what cost them, and
+    // how they make 評価 and what the judges will make of it against the B.L.
     // usedKinds and swans are MOVE_USED's kinds (0..5) and swans (6).
     std::vector<QStringList> summary(const RoutinePoints& points, int usedKinds, int swans, int baseLevel) const;
 
@@ -30,9 +30,12 @@ private:
         int cost = 0;           // taken
     };
     Tally& tally(std::vector<Tally>& list, const QString& name);
+    void say(const QString& text);
     std::vector<Tally> earned_;
     std::vector<Tally> faults_;
     int chain_ = 0; // cartwheels in the chain under way
+    QString line_;  // what the lower line shows
+    double saidAt_ = -1;
 };
 
 // A motion as the player knows it (前宙 → 前方宙返り).

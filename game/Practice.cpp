@@ -27,10 +27,14 @@ Kind gKind = Kind::None;
 // also runs while an end of the program unwinds the session.
 class Session {
 public:
-    explicit Session(Kind kind) : saved_(state())
+    explicit Session(Kind kind) : saved_(state()), lowerFont_(am().L_MES2->font())
     {
         gKind = kind;
         auto& a = am();
+        // A smaller lower line: the feedback names a move with its points.
+        QFont small = lowerFont_;
+        small.setPointSizeF(lowerFont_.pointSizeF() * 0.6);
+        a.L_MES2->setFont(small);
         a.SELE->setVisible(false);
         a.setMenuStartCaption("停止");
         state().STOP_FLAG = 0;
@@ -42,6 +46,7 @@ public:
         a.Are->setVisible(false);
         a.Pre->setVisible(false);
         state() = saved_;
+        a.L_MES2->setFont(lowerFont_);
         a.SELE->setVisible(true);
         a.setMenuStartCaption("開始");
         a.GM_START->setFocus();
@@ -52,6 +57,7 @@ public:
 
 private:
     GameState saved_;
+    QFont lowerFont_;
 };
 
 void setTheScene(int match, const QString& title)

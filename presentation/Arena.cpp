@@ -102,20 +102,22 @@ void ShowNotes(const std::vector<QStringList>& columns)
 {
     auto& a = am();
     QImage& view = a.BGV->image();
-    const QRect panel(16, 12, view.width() - 32, view.height() - 24);
+    // Below Are You Ready? and Press Key!, which stand over the arena's top.
+    const QRect panel(12, 118, view.width() - 24, view.height() - 126);
     QPainter p(&view);
-    p.fillRect(panel, QColor(0, 0, 40, 200));
+    p.fillRect(panel, QColor(0, 0, 40, 235));
     QFont font = a.BGV->font();
-    font.setPixelSize(15);
+    font.setPixelSize(14);
     p.setFont(font);
-    p.setPen(Qt::white);
     const int lineHeight = QFontMetrics(font).height() + 2;
     const int width = panel.width() / std::max<int>(1, static_cast<int>(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        int y = panel.top() + 10;
+        int y = panel.top() + 6;
         for (const QString& line : columns[c]) {
             sys().note("note " + line);
-            p.drawText(QRect(panel.left() + 14 + static_cast<int>(c) * width, y, width - 20, lineHeight),
+            // Each column's first line is its heading.
+            p.setPen(line == columns[c].first() ? QColor(255, 220, 80) : QColor(Qt::white));
+            p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, line);
             y += lineHeight;
         }
