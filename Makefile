@@ -38,7 +38,8 @@ bench: deps
 
 # Reliability campaigns, longer than make test runs them (docs/reliability.md).
 fuzz:
-	tools/fuzz/run.sh $(or $(RUNS),1000000)
+	tools/fuzz/run.sh $(or $(RUNS),1000000) settings
+	tools/fuzz/run.sh $(or $(RUNS),1000000) replay
 
 monkey: build
 	cd build && QT_QPA_PLATFORM=offscreen nice ./kezora-monkey $(or $(SCRIPTS),10000)

@@ -99,7 +99,7 @@ void KeepRoutine(const Tape& tape)
 {
     const auto& s = state();
     for (const PressesAt& p : tape.presses)
-        if (p.hand > kMaxPressesPerYield || p.foot > kMaxPressesPerYield)
+        if (p.hand() > kMaxPressesPerYield || p.foot() > kMaxPressesPerYield)
             return; // more than a file may hold at one yield: no exact replay
     if (tape.yields > kMaxReplayYields)
         return;

@@ -15,8 +15,18 @@ Mode gMode = Mode::Off;
 Tape gTape;
 int gYield = 0;          // yields made since recording or playing began
 std::size_t gNext = 0;   // playing: the next entry of the tape
-int gHand = 0, gFoot = 0; // recording: presses counted in the yield under way
+std::vector<PressRun> gRuns; // recording: presses counted in the yield under way
 std::function<void()> gOnPlayerInput;
+
+void note(bool hand)
+{
+    if (gMode != Mode::Recording)
+        return;
+    if (!gRuns.empty() && gRuns.back().hand == hand)
+        ++gRuns.back().count;
+    else
+        gRuns.push_back({hand, 1});
+}
 
 void countHand()
 {
@@ -40,7 +50,7 @@ void CountHand()
         return;
     }
     countHand();
-    ++gHand;
+    note(true);
 }
 
 void CountFoot()
@@ -51,7 +61,7 @@ void CountFoot()
         return;
     }
     countFoot();
-    ++gFoot;
+    note(false);
 }
 
 void TapeYield()
@@ -64,20 +74,18 @@ void TapeYield()
             const PressesAt& p = gTape.presses[gNext];
             if (p.yield < gYield)
                 continue;
-            for (int i = 0; i < p.hand; ++i)
-                countHand();
-            for (int i = 0; i < p.foot; ++i)
-                countFoot();
+            for (const PressRun& run : p.runs)
+                for (int i = 0; i < run.count; ++i)
+                    run.hand ? countHand() : countFoot();
         }
         ++gYield;
         return;
     }
-    gHand = 0;
-    gFoot = 0;
+    gRuns.clear();
     sys().yield();
     if (gMode == Mode::Recording) {
-        if (gHand > 0 || gFoot > 0)
-            gTape.presses.push_back({gYield, gHand, gFoot});
+        if (!gRuns.empty())
+            gTape.presses.push_back({gYield, std::exchange(gRuns, {})});
         ++gYield;
     }
 }

@@ -9,8 +9,9 @@ namespace kz {
 
 namespace {
 
-const QString kHeader = "kezora replay 1";
-const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+// Plain literals: constant-initialised, so usable from anything's static initialisation.
+constexpr char kHeader[] = "kezora replay 1";
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 QString cleanName(const QString& name)
 {
@@ -66,10 +67,26 @@ bool validName(const QString& s)
 
 } // namespace
 
+int PressesAt::hand() const
+{
+    int n = 0;
+    for (const PressRun& r : runs)
+        n += r.hand ? r.count : 0;
+    return n;
+}
+
+int PressesAt::foot() const
+{
+    int n = 0;
+    for (const PressRun& r : runs)
+        n += r.hand ? 0 : r.count;
+    return n;
+}
+
 QByteArray EncodeReplay(const Routine& r)
 {
     QString t;
-    t += kHeader + "\n";
+    t += QLatin1String(kHeader) + "\n";
     t += "name " + cleanName(r.name) + "\n";
     t += "seat " + (r.seat == Routine::kPractice ? QString("practice") : QString::number(r.seat + 1)) + "\n";
     t += QString("match %1\n").arg(r.match);
@@ -77,8 +94,12 @@ QByteArray EncodeReplay(const Routine& r)
     t += "date " + r.date + "\n";
     t += QString("points %1 %2 %3 %4\n").arg(r.smallTech).arg(r.bigTech).arg(r.fault).arg(r.charm);
     t += QString("yields %1\n").arg(r.yields);
-    for (const PressesAt& p : r.presses)
-        t += QString("%1 %2 %3\n").arg(p.yield).arg(p.hand).arg(p.foot);
+    for (const PressesAt& p : r.presses) {
+        t += QString::number(p.yield);
+        for (const PressRun& run : p.runs)
+            t += QString(" %1%2").arg(run.hand ? 'h' : 'f').arg(run.count);
+        t += '\n';
+    }
     t += "end\n";
     return t.toUtf8();
 }
@@ -92,7 +113,7 @@ ReplayRead ParseReplay(const QByteArray& raw)
     };
     if (raw.size() > kMaxReplayBytes)
         return refuse("ファイルが大きすぎます");
-    const QByteArray bytes = raw.startsWith(kUtf8Mark) ? raw.mid(kUtf8Mark.size()) : raw;
+    const QByteArray bytes = raw.startsWith(kUtf8Mark) ? raw.mid(3) : raw;
     QStringDecoder dec(QStringDecoder::Utf8);
     const QString text = dec(bytes);
     if (dec.hasError())
@@ -101,7 +122,7 @@ ReplayRead ParseReplay(const QByteArray& raw)
     for (QString& l : lines)
         if (l.endsWith('\r'))
             l.chop(1);
-    if (lines.value(0) != kHeader)
+    if (lines.value(0) != QLatin1String(kHeader))
         return refuse(lines.value(0).startsWith("kezora replay ") ? "この版のケゾラでは読めないリプレイです"
                                                                    : "ケゾラのリプレイではありません");
 
@@ -186,15 +207,25 @@ ReplayRead ParseReplay(const QByteArray& raw)
         const QString& l = lines[at];
         if (l == "end")
             break;
+        // "YIELD RUN..." with each run "hN" or "fN", the controls alternating.
         const QStringList p = l.split(' ');
-        if (p.size() != 3)
+        if (p.size() < 2 || p.size() > 1 + 2 * kMaxPressesPerYield)
             return badLine();
         const auto y = countIn(p[0], 0, r.yields - 1);
-        const auto h = countIn(p[1], 0, kMaxPressesPerYield);
-        const auto f = countIn(p[2], 0, kMaxPressesPerYield);
-        if (!y || !h || !f || *h + *f == 0 || (!r.presses.empty() && *y <= r.presses.back().yield))
+        if (!y || (!r.presses.empty() && *y <= r.presses.back().yield))
             return badLine();
-        r.presses.push_back({*y, *h, *f});
+        PressesAt at{*y, {}};
+        for (qsizetype i = 1; i < p.size(); ++i) {
+            const QString& w = p[i];
+            const bool hand = w.startsWith('h');
+            const auto n = countIn(w.mid(1), 1, kMaxPressesPerYield);
+            if ((!hand && !w.startsWith('f')) || !n || (!at.runs.empty() && at.runs.back().hand == hand))
+                return badLine();
+            at.runs.push_back({hand, *n});
+        }
+        if (at.hand() > kMaxPressesPerYield || at.foot() > kMaxPressesPerYield)
+            return badLine();
+        r.presses.push_back(std::move(at));
     }
     // Nothing but the final line end after "end".
     for (qsizetype k = at + 1; k < lines.size(); ++k)

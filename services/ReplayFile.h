@@ -10,11 +10,21 @@
 
 namespace kz {
 
-// The presses counted at one yield of the passes (yields counted from 0).
+// Presses of one control in a row.
+struct PressRun {
+    bool hand = true;
+    int count = 1;
+    bool operator==(const PressRun&) const = default;
+};
+
+// The presses counted at one yield of the passes (yields counted from 0), in
+// the order they came: only the numbers decide the routine, the order keeps
+// the transcript the same.
 struct PressesAt {
     int yield = 0;
-    int hand = 0;
-    int foot = 0;
+    std::vector<PressRun> runs;
+    int hand() const;
+    int foot() const;
     bool operator==(const PressesAt&) const = default;
 };
 
@@ -36,7 +46,7 @@ struct Routine {
 // they like, so the yields allow hours of it; a file past them is refused.
 constexpr qsizetype kMaxReplayBytes = 8 * 1024 * 1024;
 constexpr int kMaxReplayYields = 10000000;
-constexpr int kMaxPressesPerYield = 999;
+constexpr int kMaxPressesPerYield = 999; // of each control
 constexpr int kMaxReplayName = 64; // characters
 
 // The file's text (UTF-8, LF). Names are cut to kMaxReplayName characters
