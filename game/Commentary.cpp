@@ -55,12 +55,13 @@ Commentary::Tally& Commentary::tally(std::vector<Tally>& list, const QString& na
 }
 
 // Things told at the same moment (a move and the fault that follows it
-// before the next frame) share the line, so that none is lost unseen.
+// before the next frame) stand on the line together, one under the other,
+// so that none is replaced unseen; the line has room for two.
 void Commentary::say(const QString& text)
 {
     const double now = sys().clock->now();
     if (!line_.isEmpty() && now - saidAt_ < 1)
-        line_ += "／" + text;
+        line_ = line_.section('\n', -1) + '\n' + text;
     else
         line_ = text;
     saidAt_ = now;

@@ -31,9 +31,10 @@ public:
     {
         gKind = kind;
         auto& a = am();
-        // A smaller lower line: the feedback names a move with its points.
+        // A smaller lower line: the feedback names a move with its points,
+        // sometimes with the fault that came with it on a second line.
         QFont small = lowerFont_;
-        small.setPointSizeF(lowerFont_.pointSizeF() * 0.6);
+        small.setPointSizeF(lowerFont_.pointSizeF() * 0.5);
         a.L_MES2->setFont(small);
         a.SELE->setVisible(false);
         a.setMenuStartCaption("停止");
@@ -161,6 +162,7 @@ void PlayReplay(const Routine& r)
         return;
     showResults(c);
     WaitForPre();
+    ClearNotes();
 }
 
 void StopSession()
