@@ -13,15 +13,22 @@ namespace {
 constexpr char kHeader[] = "kezora replay 1";
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
+// Worked on in UTF-16 as it stands: a round trip through UCS-4 would take
+// a leading U+FEFF for a byte-order mark and drop it.
 QString cleanName(const QString& name)
 {
-    QList<uint> points = name.toUcs4();
-    if (points.size() > kMaxReplayName)
-        points.resize(kMaxReplayName);
-    for (uint& c : points)
-        if (c < 0x20 || c == 0x7F)
-            c = ' ';
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+    QString out;
+    int points = 0;
+    for (qsizetype i = 0; i < name.size() && points < kMaxReplayName; ++points) {
+        const bool pair = name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        const ushort c = name[i].unicode();
+        if (!pair && (c < 0x20 || c == 0x7F))
+            out += ' ';
+        else
+            out += name.mid(i, pair ? 2 : 1);
+        i += pair ? 2 : 1;
+    }
+    return out;
 }
 
 // A whole number of at most nine digits, nothing else.

@@ -48,7 +48,9 @@ TEST(ReplayFile, WhatIsWrittenReadsBack)
     Routine empty = sample();
     empty.name.clear();
     empty.presses.clear();
-    for (const Routine& r : {sample(), practice, empty}) {
+    Routine marked = sample();
+    marked.name = QString(QChar(0xFEFF)) + "A"; // once taken for a byte-order mark and dropped
+    for (const Routine& r : {sample(), practice, empty, marked}) {
         const ReplayRead back = ParseReplay(EncodeReplay(r));
         ASSERT_TRUE(back.routine) << back.problem.toStdString();
         EXPECT_EQ(*back.routine, r);
