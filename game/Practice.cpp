@@ -14,6 +14,7 @@
 #include "shell/Am.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 
 namespace kz {
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace kz {
 

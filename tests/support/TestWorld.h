@@ -80,6 +80,8 @@ struct TestWorld {
     }
     ~TestWorld()
     {
+        // Nothing this world kept may be written into the next one.
+        ResetReplayKeeper();
         window.reset();
         installWorld(nullptr, nullptr, nullptr);
     }

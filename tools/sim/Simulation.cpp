@@ -396,6 +396,7 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
         }
         driver.runIdle();
         FlushKeptRoutines();
+        ResetReplayKeeper();
         out.quit = platform.quitRequested && !out.stalled;
         for (const QString& l : DumpState()) {
             out.transcript << l;
