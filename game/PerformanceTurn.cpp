@@ -4,6 +4,7 @@
 #include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
 #include "game/World.h"
+#include "performance/MatZones.h"
 #include "performance/Motions.h"
 #include "performance/Passes.h"
 #include "performance/Tape.h"
@@ -17,23 +18,20 @@ namespace kz {
 
 int ForwardOutOfBounds(int x)
 {
-    if (x <= 635) return 0;
-    if (x <= 640) return 1;
-    if (x <= 650) return 2;
-    if (x <= 660) return 3;
-    if (x <= 700) return 5;
-    if (x <= 2000) return 8;
-    return 0;
+    int points = 0;
+    for (const mat::Band& b : mat::kForwardBands)
+        if (x >= b.edge)
+            points = b.points;
+    return points;
 }
 
 int ReturnOutOfBounds(int x)
 {
-    if (x < -900) return 0;
-    if (x <= -100) return 5;
-    if (x <= -60) return 4;
-    if (x <= -30) return 2;
-    if (x <= -20) return 1;
-    return 0;
+    int points = 0;
+    for (const mat::Band& b : mat::kReturnBands)
+        if (x <= b.edge)
+            points = b.points;
+    return points;
 }
 
 static void resetPassInputs(GameState& s)
@@ -55,7 +53,7 @@ void PrepareTurn(const QString& name, std::int16_t frameWait)
 {
     auto& s = state();
     ShowMessage(1, name + "ｻﾝの演技");
-    s.POS_X = 10;
+    s.POS_X = mat::kStartX;
     s.POS_Y = 95;
     s.SPEED_X = 1;
     s.FRAME_WAIT = frameWait;

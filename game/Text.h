@@ -9,8 +9,8 @@ namespace kz {
 QString Blank(int n);
 
 // Scores and totals: one rounded decimal, no leading zero below 1 ("87.5", ".5").
-// The exact binary value is rounded to the nearest tenth; a value exactly
-// halfway (such as 0.25) rounds up, as a player reading the board expects.
+// The decimal of 15 significant digits is rounded to tenths, halves up, so a
+// sum that binary arithmetic leaves at 87.04999999999999 shows 87.1.
 QString OneDecimal(double v);
 
 // A judge's mark: the value with at most 15 significant digits, no trailing

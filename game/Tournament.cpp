@@ -41,6 +41,14 @@ QString matchTitle(int match, int baseLevel)
     return MatchName(match) + "(B.L." + Blank(baseLevel) + ")";
 }
 
+// A button that hides hands the keys back to the arena, where the routine's
+// presses belong; it must not keep them while hidden.
+void hideButton(QAbstractButton* button)
+{
+    button->setVisible(false);
+    am().BGV->setFocus();
+}
+
 void waitForButton(QAbstractButton* button, const char* name)
 {
     auto& s = state();
@@ -57,7 +65,7 @@ void waitForButton(QAbstractButton* button, const char* name)
             sys().waitForEvents();
         first = false;
         if (s.STOP_FLAG == 1)
-            button->setVisible(false);
+            hideButton(button);
     }
 }
 
@@ -104,9 +112,25 @@ void runStartRequests(StartRequest request)
         }
         --gTournamentDepth;
     }
+    // A count chosen while the tournament ran renames the seats only now.
+    int chosen = state().LAST_PLAYER;
+    for (int k = 0; k < kSeats; ++k)
+        if (am().SEL[k]->isChecked())
+            chosen = k;
+    if (chosen != state().LAST_PLAYER)
+        ShowSeatNames(chosen);
 }
 
 } // namespace
+
+void ShowSeatNames(int lastSeat)
+{
+    auto& s = state();
+    for (int seat = 0; seat < kSeats; ++seat)
+        am().setNameCaption(seat, s.PL_NAME[seat]);
+    for (int seat = lastSeat + 1; seat < kSeats; ++seat)
+        am().setNameCaption(seat, " ");
+}
 
 QString MatchName(int match)
 {
@@ -151,14 +175,14 @@ void OnMenuStartStop()
 void OnAreClicked()
 {
     PlaySound(10);
-    am().Are->setVisible(false);
+    hideButton(am().Are);
     sys().note("press Are");
 }
 
 void OnPreClicked()
 {
     PlaySound(10);
-    am().Pre->setVisible(false);
+    hideButton(am().Pre);
     sys().note("press Pre");
 }
 
@@ -177,10 +201,7 @@ void StartTournament()
     for (int seat = 0; seat < kSeats; ++seat)
         s.PL_RANK[seat] = 0;
     a.setMenuStartCaption("停止");
-    for (int seat = 0; seat < kSeats; ++seat)
-        a.setNameCaption(seat, s.PL_NAME[seat]);
-    for (int seat = s.LAST_PLAYER + 1; seat < kSeats; ++seat)
-        a.setNameCaption(seat, " ");
+    ShowSeatNames(s.LAST_PLAYER);
     RunTournament();
 }
 
@@ -194,6 +215,9 @@ void RunTournament()
         s.PL_TOTAL[seat] = 0;
         s.PL_MRANK[seat] = 0;
     }
+    // The last tournament's 得点 and 総合 go with its totals; between
+    // matches they stay. Rows that show nothing there are not drawn again.
+    ClearTotals();
     DrawRecordBoard();
     ResetArena();
     for (;;) {
@@ -298,6 +322,8 @@ void GameOver()
         ShowMessage(1, "Game Over");
         PlaySound(17);
         SaveSettings();
+        // A stop while Are You Ready? waits: Press Key! takes its place.
+        hideButton(am().Are);
         WaitForPre();
     } catch (...) {
         gInGameOver = false;

@@ -23,6 +23,9 @@ void OnMenuStartStop();   // GAME menu 開始 / 停止
 void OnAreClicked();
 void OnPreClicked();
 
+// The seats' captions: the names up to lastSeat, blanks beyond.
+void ShowSeatNames(int lastSeat);
+
 // True while a tournament call has not yet returned (also while it unwinds
 // after a stop).
 bool TournamentRunning();

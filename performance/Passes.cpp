@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/World.h"
+#include "performance/MatZones.h"
 #include "performance/Motions.h"
 #include "performance/SpriteRenderer.h"
 #include "performance/Tape.h"
@@ -142,7 +143,7 @@ void ForwardPass()
         case 0:
             s.SPEED_X = 8;
             PlayMove("走る");
-            if (s.POS_X > 500)
+            if (s.POS_X > mat::kForwardRunFreeTo)
                 fault(s, FaultKind::Overrun);
             break;
         case 1:
@@ -181,9 +182,9 @@ void ForwardPass()
         }
 
         verticalMoveAndLanding(s);
-        if (s.POS_X > 600 && s.JUMP_STEP == 0 && s.MOVE_MODE == 0)
+        if (s.POS_X > mat::kForwardStopBeyond && s.JUMP_STEP == 0 && s.MOVE_MODE == 0)
             s.SPEED_X = -1;
-        if (s.POS_X > 640 && s.JUMP_STEP == 0 && s.MOVE_MODE == 0)
+        if (s.POS_X > mat::kForwardFarBeyond && s.JUMP_STEP == 0 && s.MOVE_MODE == 0)
             s.SPEED_X = -2;
     }
 }
@@ -214,7 +215,7 @@ void ReturnPass()
         case 0:
             s.SPEED_X = -8;
             PlayMove("戻る");
-            if (s.POS_X < 50)
+            if (s.POS_X < mat::kReturnRunFreeFrom)
                 fault(s, FaultKind::Overrun);
             break;
         case 1:
@@ -267,7 +268,7 @@ void ReturnPass()
         }
 
         verticalMoveAndLanding(s);
-        if (s.MOVE_MODE == 0 && s.POS_X < 10 && s.JUMP_STEP == 0 && s.HAND_STEP == 0)
+        if (s.MOVE_MODE == 0 && s.POS_X < mat::kReturnStopBelow && s.JUMP_STEP == 0 && s.HAND_STEP == 0)
             s.SPEED_X = 1;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/World.h"
+#include "performance/MatZones.h"
 #include "platform/Platform.h"
 #include "shell/Am.h"
 
@@ -23,6 +24,10 @@ QPoint CellOrigin(int n)
 }
 
 namespace {
+
+// Where the enlarged cell lies in the tile drawn at (POS_X, POS_Y).
+constexpr QPoint kFigureCorner(mat::kFigureInTile, mat::kFigureInTile);
+constexpr int kFigureSide = mat::kCellScale * mat::kCellSize;
 
 bool isRgb32(const QImage& img)
 {
@@ -98,13 +103,13 @@ void ComposeTile(QImage& tile, const QImage& bg, const QImage& mask, const QImag
         // the hand-offs cost many times the work itself.
         // Outside the arena picture the tile keeps what it held: it is never shown.
         copyRgb32(tile, QPoint(0, 0), bg, QRect(at, tile.size()));
-        applyFigure(tile, QPoint(40, 40), mask, figure, source);
+        applyFigure(tile, kFigureCorner, mask, figure, source);
         return;
     }
     QPainter p(&tile);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), bg, QRect(at, tile.size()));
-    const QRect target(40, 40, 120, 120);
+    const QRect target(kFigureCorner, QSize(kFigureSide, kFigureSide));
     // Nearest-neighbour scaling keeps the three-fold enlargement a plain
     // pixel repetition.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -132,7 +137,7 @@ void DrawAthlete(std::int16_t cell)
         // exactly the part taken from the background, and the copy of the
         // tile from Dummy into the view would only repeat those pixels.
         copyRgb32(view, at, a.BG, tile);
-        applyFigure(view, at + QPoint(40, 40), a.M_CHA, a.CHA, source);
+        applyFigure(view, at + kFigureCorner, a.M_CHA, a.CHA, source);
     } else {
         ComposeTile(a.Dummy, a.BG, a.M_CHA, a.CHA, at, cell);
         if (isRgb32(view) && isRgb32(a.Dummy)) {

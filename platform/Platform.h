@@ -65,6 +65,9 @@ public:
     virtual void closeMusic() = 0;
     // "playing", "paused", "stopped", or empty when no music is open.
     virtual QString musicMode() = 0;
+    // Loudness of effects and of music in percent; 0 silences without
+    // changing anything else.
+    virtual void setVolumes(int /*effectsPercent*/, int /*musicPercent*/) {}
 };
 
 // Whole files in and out. A write replaces the file atomically: a temporary

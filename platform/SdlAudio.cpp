@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -75,6 +76,14 @@ SdlAudio::SdlAudio()
     // Without the font FluidSynth would render silence, so music stays off.
     const QString font = FindSoundFont();
     midiReady_ = !font.isEmpty() && Mix_SetSoundFonts(QFile::encodeName(font).constData()) != 0;
+}
+
+void SdlAudio::setVolumes(int effectsPercent, int musicPercent)
+{
+    if (!open_)
+        return;
+    Mix_Volume(-1, MIX_MAX_VOLUME * std::clamp(effectsPercent, 0, 100) / 100);
+    Mix_VolumeMusic(MIX_MAX_VOLUME * std::clamp(musicPercent, 0, 100) / 100);
 }
 
 SdlAudio::~SdlAudio()

@@ -33,6 +33,7 @@ public:
     void playMusic() override;
     void pauseMusic() override;
     void stopMusic() override;
+    void setVolumes(int effectsPercent, int musicPercent) override;
     void closeMusic() override;
     QString musicMode() override;
 

@@ -1,7 +1,11 @@
 #include "platform/Surface.h"
 
+#include "platform/PixelScale.h"
+
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 namespace kz {
 
@@ -24,9 +28,52 @@ void Surface::present()
     present(rect());
 }
 
+void Surface::setScale(int scale)
+{
+    scale_ = std::max(1, scale);
+    update();
+}
+
+namespace {
+
+// The smallest rectangle of `area` where the two pictures differ (RGB32, same size).
+QRect changedWithin(const QImage& now, const QImage& shown, const QRect& area)
+{
+    int top = -1, bottom = -1, left = area.right() + 1, right = area.left() - 1;
+    const size_t bytes = size_t(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* a = reinterpret_cast<const quint32*>(now.constScanLine(y)) + area.left();
+        const auto* b = reinterpret_cast<const quint32*>(shown.constScanLine(y)) + area.left();
+        if (std::memcmp(a, b, bytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int l = 0, r = area.width() - 1;
+        while (a[l] == b[l])
+            ++l;
+        while (a[r] == b[r])
+            --r;
+        left = std::min(left, area.left() + l);
+        right = std::max(right, area.left() + r);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
 void Surface::present(const QRect& area)
 {
-    const QRect r = area.intersected(rect());
+    QRect r = area.intersected(rect());
+    if (scale_ > 1) {
+        // Enlarged, every pixel costs scale² to put on screen: only what
+        // changed since it was last shown goes out.
+        r = area.intersected(image_.rect());
+        if (shown_.size() == image_.size() && shown_.format() == image_.format()
+            && image_.format() == QImage::Format_RGB32)
+            r = changedWithin(image_, shown_, r);
+        r = QRect(r.topLeft() * scale_, r.size() * scale_).intersected(rect());
+    }
     if (r.isEmpty())
         return;
     if (immediate_ && isVisible())
@@ -39,8 +86,28 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : event->region())
-        p.drawImage(r.topLeft(), image_, r);
+    if (scale_ == 1) {
+        for (const QRect& r : event->region())
+            p.drawImage(r.topLeft(), image_, r);
+        return;
+    }
+    const QRect picture(QPoint(0, 0), image_.size() * scale_);
+    if (const QRegion outside = QRegion(event->rect()) - picture; !outside.isEmpty())
+        for (const QRect& r : outside)
+            p.fillRect(r, Qt::black);
+    if (shown_.size() != image_.size() || shown_.format() != image_.format())
+        shown_ = QImage(image_.size(), image_.format());
+    for (const QRect& r : event->region()) {
+        // The picture pixels the area touches, drawn whole.
+        const QPoint a(r.left() / scale_, r.top() / scale_);
+        const QPoint b(r.right() / scale_, r.bottom() / scale_);
+        const QRect from = QRect(a, b).intersected(image_.rect());
+        DrawEnlarged(p, from.topLeft() * scale_, image_, from, scale_, enlarged_);
+        // What the screen now holds, for the next present to compare with.
+        const size_t bytes = size_t(from.width()) * size_t(image_.depth() / 8);
+        for (int y = from.top(); y <= from.bottom(); ++y)
+            std::memcpy(shown_.scanLine(y) + from.left() * (image_.depth() / 8), image_.constScanLine(y) + from.left() * (image_.depth() / 8), bytes);
+    }
 }
 
 } // namespace kz

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace kz {
 
@@ -20,6 +21,11 @@ public:
     void present();
     void present(const QRect& area);
 
+    // Shows the picture enlarged by a whole number (the widget's size is the
+    // layout's business); areas stay in picture coordinates.
+    void setScale(int scale);
+    int scale() const { return scale_; }
+
     // Headless runs have nobody watching: presenting then only marks the area
     // for the next event processing instead of painting synchronously.
     static void setPresentImmediately(bool on) { immediate_ = on; }
@@ -30,6 +36,9 @@ protected:
 
 private:
     QImage image_;
+    int scale_ = 1;
+    std::vector<quint32> enlarged_;
+    QImage shown_; // enlarged: the picture as last painted, at 1x
     static inline bool immediate_ = true;
 };
 

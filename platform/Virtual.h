@@ -74,6 +74,12 @@ public:
     void stopMusic() override;
     void closeMusic() override;
     QString musicMode() override { return mode; }
+    int effectsVolume = 100, musicVolume = 100;
+    void setVolumes(int effects, int music) override
+    {
+        effectsVolume = effects;
+        musicVolume = music;
+    }
 };
 
 class MemoryTrace final : public Trace {

@@ -35,6 +35,8 @@ void PutScore(std::int16_t field, const QString& text, int row)
         return;
     auto& a = am();
     sys().note(QString("score %1 %2 %3").arg(field).arg(row).arg(text));
+    if (row >= 0 && row < int(a.shownScores.size()))
+        a.shownScores[std::size_t(row)][std::size_t(field - 1)] = text.trimmed();
 
     QString t = text;
     int lead = 0;
@@ -56,6 +58,15 @@ void PutScore(std::int16_t field, const QString& text, int row)
     }
     p.end();
     a.HAI->present(QRect(f.x, y, 8 * f.length, 15));
+}
+
+void ClearTotals()
+{
+    auto& a = am();
+    for (int row = 0; row < int(a.shownScores.size()); ++row)
+        for (const std::int16_t field : {11, 12})
+            if (!a.shownScores[std::size_t(row)][std::size_t(field - 1)].isEmpty())
+                PutScore(field, " ", row);
 }
 
 } // namespace kz

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -126,13 +127,9 @@ std::optional<double> ParseRecord(const QString& line)
 
 QString FormatRecord(double v)
 {
-    QString s = QString::number(v, 'f', 10);
-    if (s.contains('.')) {
-        while (s.endsWith('0'))
-            s.chop(1);
-        if (s.endsWith('.'))
-            s.chop(1);
-    }
+    // The shortest decimal that reads back as the very same value, always in
+    // plain digits (fixed notation never turns to an exponent).
+    const QString s = QString::number(v, 'f', QLocale::FloatingPointShortest);
     return v < 0 ? s : ' ' + s;
 }
 

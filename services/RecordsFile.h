@@ -38,7 +38,8 @@ SettingsValues ParseSettings(const QByteArray& bytes);
 
 // The record line: a finite number with spaces around it skipped.
 std::optional<double> ParseRecord(const QString& line);
-// A number as the file writes it: a leading space when not negative, no trailing zeros.
+// A number as the file writes it: the shortest decimal that reads back as the
+// same value, in plain digits, a leading space when not negative.
 QString FormatRecord(double v);
 
 // The file's bytes; nullopt when there is none or it cannot be read.

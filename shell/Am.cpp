@@ -9,8 +9,10 @@
 #include "platform/Platform.h"
 #include "shell/EntryPoints.h"
 #include "shell/Layout.h"
+#include "shell/Display.h"
 #include "shell/Menus.h"
 #include "shell/PracticeMenus.h"
+#include "shell/SoundMenu.h"
 #include "services/Sound.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +45,10 @@ void ArenaView::mouseDoubleClickEvent(QMouseEvent* e)
     mousePressEvent(e);
 }
 
-NameLabel::NameLabel(int seat, QWidget* parent) : QLabel(parent), seat_(seat) {}
+NameLabel::NameLabel(int seat, QWidget* parent) : QLabel(parent), seat_(seat)
+{
+    setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
+}
 
 void NameLabel::mousePressEvent(QMouseEvent* e)
 {
@@ -85,17 +91,22 @@ protected:
             StopSession();
             return true;
         }
-        if (type != QEvent::KeyPress)
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
             return false;
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || w->window() != window_)
             return false;
+        auto* key = static_cast<QKeyEvent*>(ev);
+        // A hidden button may still hold the focus: Space and Enter never press it.
+        const bool buttonKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool swallow = buttonKey && !w->isVisible();
+        if (ev->type() == QEvent::KeyRelease)
+            return swallow;
         QWidget* first = QApplication::focusWidget();
         if (!first || first->window() != window_)
             first = window_;
         if (w != first)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(ev);
+            return swallow;
         switch (key->key()) {
         case Qt::Key_Z:
         case Qt::Key_Muhenkan:
@@ -106,15 +117,15 @@ protected:
             return true;
         case Qt::Key_Space:
             CountFoot();
-            return false; // a focused button is pressed as well
+            return swallow; // a focused button that is shown is pressed as well
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !swallow) {
                 if (!key->isAutoRepeat())
                     b->click();
                 return true;
             }
-            return false;
+            return swallow;
         default:
             return false;
         }
@@ -157,6 +168,7 @@ QFrame* panel(QWidget* parent)
 QLabel* messageLabel(QWidget* parent)
 {
     auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText); // messages carry names
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
@@ -200,27 +212,89 @@ void PictureButton::setPicture(const QImage& picture)
     update();
 }
 
+void PictureButton::setScale(int scale)
+{
+    scale_ = std::max(1, scale);
+    update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // Drawn at 1x in a scaled painter: the picture grows by pixel repetition.
+    p.scale(scale_, scale_);
+    const QRect r(QPoint(0, 0), size() / scale_);
     const bool sunken = isDown() || isChecked();
     // A pressed or chosen button sinks by one pixel under a darker edge.
     p.drawPixmap(sunken ? QPoint(1, 1) : QPoint(0, 0), picture_);
     if (sunken) {
         p.setPen(QColor(0, 0, 0, 140));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
+        p.drawLine(0, 0, r.width() - 1, 0);
+        p.drawLine(0, 0, 0, r.height() - 1);
         p.setPen(QPen(QColor(255, 220, 80), 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
+        p.drawRect(r.adjusted(1, 1, -1, -1));
     }
     if (hasFocus()) {
         p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(3, 3, -4, -4));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+BoardHost::BoardHost(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+}
+
+void BoardHost::setBoard(QWidget* board)
+{
+    board_ = board;
+    centre();
+}
+
+void BoardHost::centre()
+{
+    if (board_)
+        board_->move((width() - board_->width()) / 2, (height() - board_->height()) / 2);
+}
+
+void BoardHost::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    centre();
+    emit resized(size());
+}
+
+void Am::setBoardScale(int scale)
+{
+    scale_ = std::max(1, scale);
+    HAI->setScale(scale_);
+    HAI->setFixedSize(QSize(800, 600) * scale_);
+    BGV->setScale(scale_);
+    for (auto* b : findChildren<PictureButton*>())
+        b->setScale(scale_);
+    ApplyFonts(*this, largeFont);
+    PlaceControls(*this);
+    applyCursors();
+    host_->centre();
+}
+
+void Am::applyCursors()
+{
+    // The pointer pictures grow with the board, by pixel repetition.
+    auto big = [this](const QImage& img) {
+        return QPixmap::fromImage(img.scaled(img.size() * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    };
+    BGV->setCursor(QCursor(big(cursorPicture_), 4 * scale_, 2 * scale_));
+    dragCursor_ = QCursor(big(dragPicture_), 8 * scale_, 8 * scale_);
 }
 
 Am::Am(QWidget* parent) : QMainWindow(parent)
 {
+    // Before any control: their colours are taken from the window's.
+    setPalette(BoardPalette());
     setWindowTitle("ケゾラ");
     setWindowIcon(QIcon(QPixmap::fromImage(picture("ICON", {}))));
     loadPictures();
@@ -229,8 +303,17 @@ Am::Am(QWidget* parent) : QMainWindow(parent)
     ApplyFonts(*this, 0);
     PlaceControls(*this);
     outerSizeTwips = MainWindowTwips(0);
-    setFixedSize(800, 600 + menuBar()->sizeHint().height());
+    // The smallest window shows the board at 1x; larger ones enlarge it.
+    setMinimumSize(800, 600 + bar_->sizeHint().height());
+    resize(minimumSize());
     qApp->installEventFilter(new ControlKeys(this));
+    // After the control keys: filters installed later see keys first, and
+    // Alt+Enter must not reach the focused button.
+    display_ = new DisplayControl(*this, bar_, M_MENU[2]->menuAction());
+    // The drop-down menus (the menu bar's overflow one too, made by now) are
+    // windows of their own and take no colours from this one.
+    for (QMenu* m : findChildren<QMenu*>())
+        m->setPalette(BoardPalette());
 }
 
 Am::~Am()
@@ -251,20 +334,22 @@ void Am::loadPictures()
 
 void Am::buildBoard()
 {
-    HAI = new Surface({800, 600}, this);
+    host_ = new BoardHost(this);
+    setCentralWidget(host_);
+    HAI = new Surface({800, 600}, host_);
     HAI->setImage(picture("HAI", {800, 600}));
-    setCentralWidget(HAI);
     HAI->setFixedSize(800, 600);
+    host_->setBoard(HAI);
 
     BGV = new ArenaView({786, 300}, HAI);
-    BGV->setGeometry(8, 8, 786, 300);
     BGV->setImage(M_BG);
     BGV->setContextMenuPolicy(Qt::PreventContextMenu);
     QPalette arenaPal = BGV->palette();
     arenaPal.setColor(QPalette::ButtonText, Qt::black);
     BGV->setPalette(arenaPal);
-    BGV->setCursor(QCursor(QPixmap::fromImage(picture("CURSOR", {})), 4, 2));
-    dragCursor_ = QCursor(QPixmap::fromImage(picture("DRAG", {})), 8, 8);
+    cursorPicture_ = picture("CURSOR", {});
+    dragPicture_ = picture("DRAG", {});
+    applyCursors();
 
     Pre = new PictureButton(picture("PRE", {281, 49}), BGV);
     Pre->hide();
@@ -331,13 +416,13 @@ void Am::buildBoard()
     }
 
     Image1 = new HotSpot(HAI);
-    Image1->setGeometry(560, 432, 33, 25);
     connect(Image1, &HotSpot::doubleClicked, this, [] { guarded(OnHotSpotDoubleClick); });
 }
 
 void Am::buildMenus()
 {
-    M_MENU[0] = menuBar()->addMenu("GAME");
+    bar_ = menuBar();
+    M_MENU[0] = bar_->addMenu("GAME");
     MENU1[0] = M_MENU[0]->addAction("開始");
     practiceAction = M_MENU[0]->addAction("練習");
     replayAction = M_MENU[0]->addAction("リプレイ");
@@ -351,17 +436,20 @@ void Am::buildMenus()
     connect(MENU1[2], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("バージョン"); }); });
     connect(MENU1[3], &QAction::triggered, this, [] { guarded(QuitGame); });
 
-    M_MENU[1] = menuBar()->addMenu("参加選手");
+    M_MENU[1] = bar_->addMenu("参加選手");
     for (int k = 0; k < 4; ++k) {
         MENU2[k] = M_MENU[1]->addAction(QString("%1人").arg(k + 1));
         connect(MENU2[k], &QAction::triggered, this, [k] { guarded([k] { SelectPlayerCount(k); }); });
     }
 
-    M_MENU[2] = menuBar()->addMenu("ヘルプ");
+    M_MENU[2] = bar_->addMenu("ヘルプ");
     MENU3[0] = M_MENU[2]->addAction("遊び方");
     MENU3[1] = M_MENU[2]->addAction("操作方法");
+    MENU3[2] = M_MENU[2]->addAction("Kez.htm を開く");
     connect(MENU3[0], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("遊び方"); }); });
     connect(MENU3[1], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("操作方法"); }); });
+    connect(MENU3[2], &QAction::triggered, this, [] { guarded([] { OpenHelpPage(); }); });
+    BuildSoundMenu(bar_, M_MENU[2]->menuAction());
 }
 
 void Am::setNameCaption(int seat, const QString& caption)

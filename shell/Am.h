@@ -19,12 +19,14 @@
 class QAction;
 class QButtonGroup;
 class QListWidget;
+class QMenuBar;
 class QMenu;
 class QPushButton;
 
 namespace kz {
 
 class TitleWindow;
+class DisplayControl;
 
 // The arena view: the athlete is drawn here, and mouse presses over it are
 // the hand (left) and foot (right) controls.
@@ -64,12 +66,34 @@ class PictureButton final : public QAbstractButton {
 public:
     PictureButton(const QImage& picture, QWidget* parent);
     void setPicture(const QImage& picture);
+    // Drawn enlarged by a whole number; the layout sets the size.
+    void setScale(int scale);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QPixmap picture_;
+    int scale_ = 1;
+};
+
+// Behind the board: black, with the board centred in it whatever the
+// window's size. Tells the window when its size changes.
+class BoardHost final : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardHost(QWidget* parent);
+    void setBoard(QWidget* board);
+    void centre();
+
+signals:
+    void resized(QSize size);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* board_ = nullptr;
 };
 
 // The invisible hot spot over the board.
@@ -115,7 +139,7 @@ public:
     std::array<QMenu*, 3> M_MENU{};
     std::array<QAction*, 4> MENU1{};
     std::array<QAction*, 4> MENU2{};
-    std::array<QAction*, 2> MENU3{};
+    std::array<QAction*, 3> MENU3{};
     // GAME → 練習 and リプレイ, after 開始.
     QAction* practiceAction = nullptr;
     QAction* replayAction = nullptr;
@@ -125,8 +149,22 @@ public:
     QFont BG_FONT;        // the text font and colour that BG took over from BGV
     QColor BG_TEXT_COLOR;
 
+    // What each field of each row of the score grid shows (trimmed), as
+    // PutScore last drew it.
+    std::array<std::array<QString, 12>, 4> shownScores;
+
     // The window's outer size in twips, as the layout sets it.
     QSize outerSizeTwips;
+    int largeFont = 0; // the layout in use (ApplyLayout)
+
+    // The whole board enlarged by a whole number: pictures by pixel
+    // repetition, text drawn at the larger size.
+    int boardScale() const { return scale_; }
+    void setBoardScale(int scale);
+    BoardHost* host() const { return host_; }
+    // The menu bar, also while full screen takes it out of the layout.
+    QMenuBar* bar() const { return bar_; }
+    DisplayControl* display() const { return display_; }
 
     // The title window until the game hands over from it.
     QPointer<TitleWindow> atitle;
@@ -143,6 +181,12 @@ protected:
 
 private:
     QCursor dragCursor_;
+    QImage cursorPicture_, dragPicture_;
+    int scale_ = 1;
+    BoardHost* host_ = nullptr;
+    QMenuBar* bar_ = nullptr;
+    DisplayControl* display_ = nullptr;
+    void applyCursors();
     void buildBoard();
     void buildMenus();
     void loadPictures();

@@ -14,6 +14,40 @@
 
 namespace kz {
 
+QPalette BoardPalette()
+{
+    const QColor window(239, 239, 239);
+    const QColor dark = window.darker(150);
+    const QColor mid = window.darker(130);
+    QPalette p(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white, Qt::white, window);
+    p.setColor(QPalette::Midlight, mid.lighter(110));
+    p.setColor(QPalette::Shadow, dark.darker(135));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::Link, Qt::blue);
+    p.setColor(QPalette::LinkVisited, Qt::magenta);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    const QColor disabledText(190, 190, 190);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    p.setColor(QPalette::Disabled, QPalette::Base, window);
+    p.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    p.setColor(QPalette::Disabled, QPalette::Shadow, dark.darker(135).lighter(150));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    // Every role counts as set, so that none falls back to the desktop's.
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            p.setBrush(group, role, p.brush(group, role));
+        }
+    return p;
+}
+
 QSize MainWindowTwips(int largeFont)
 {
     return largeFont == 1 ? QSize(9684, 7848) : QSize(12135, 9705);
@@ -40,34 +74,44 @@ int TwipsPerPixel()
 
 void PlaceControls(Am& a)
 {
-    a.SELE->setGeometry(16, 368, 417, 49);
+    // Board coordinates at 1x, enlarged with the board.
+    const int n = a.boardScale();
+    auto place = [n](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(x * n, y * n, width * n, height * n);
+    };
+    place(a.BGV, 8, 8, 786, 300);
+    place(a.Image1, 560, 432, 33, 25);
+    place(a.SELE, 16, 368, 417, 49);
     for (int k = 0; k < 4; ++k) {
-        a.SEL[k]->setGeometry(80 * k, 0, 81, 48);
-        a.L_NM[k]->setGeometry(32, 464 + 32 * k, 137, 25);
+        place(a.SEL[k], 80 * k, 0, 81, 48);
+        place(a.L_NM[k], 32, 464 + 32 * k, 137, 25);
     }
-    a.GM_START->setGeometry(320, 0, 97, 48);
-    a.LMES->setGeometry(16, 312, 417, 49);
-    a.L_MES1->setGeometry(0, 0, 417, 49);
-    a.LMES2->setGeometry(16, 368, 417, 49);
-    a.L_MES2->setGeometry(0, 0, 417, 49);
-    a.S_PIC->setGeometry(440, 336, 169, 81);
-    a.Pic->setGeometry(616, 336, 169, 81);
-    a.SLIST->setGeometry(0, 0, 169, 86);
-    a.List->setGeometry(0, 0, 169, 86);
-    a.Pre->setGeometry(240, 64, 273, 49);
-    a.Are->setGeometry(240, 64, 273, 49);
+    place(a.GM_START, 320, 0, 97, 48);
+    place(a.LMES, 16, 312, 417, 49);
+    place(a.L_MES1, 0, 0, 417, 49);
+    place(a.LMES2, 16, 368, 417, 49);
+    place(a.L_MES2, 0, 0, 417, 49);
+    place(a.S_PIC, 440, 336, 169, 81);
+    place(a.Pic, 616, 336, 169, 81);
+    place(a.SLIST, 0, 0, 169, 86);
+    place(a.List, 0, 0, 169, 86);
+    place(a.Pre, 240, 64, 273, 49);
+    place(a.Are, 240, 64, 273, 49);
 }
 
 void ApplyFonts(Am& a, int largeFont)
 {
     const bool large = largeFont == 1;
+    // The arena's font is drawn into its picture at 1x, so it keeps its size;
+    // text in widgets is set at the board's scale and stays sharp.
+    const int n = a.boardScale();
     a.BGV->setFont(GameFont(Face::Mincho, large ? 13 : 18));
-    a.SLIST->setFont(GameFont(Face::Gothic, large ? 7 : 9));
-    a.List->setFont(GameFont(Face::Gothic, large ? 7 : 9));
-    a.L_MES1->setFont(GameFont(Face::PGothic, large ? 22 : 24));
-    a.L_MES2->setFont(GameFont(Face::PGothic, large ? 22 : 27.75));
+    a.SLIST->setFont(GameFont(Face::Gothic, (large ? 7 : 9) * n));
+    a.List->setFont(GameFont(Face::Gothic, (large ? 7 : 9) * n));
+    a.L_MES1->setFont(GameFont(Face::PGothic, (large ? 22 : 24) * n));
+    a.L_MES2->setFont(GameFont(Face::PGothic, (large ? 22 : 27.75) * n));
     for (auto* l : a.L_NM)
-        l->setFont(GameFont(Face::Gothic, large ? 10 : 15.75, true));
+        l->setFont(GameFont(Face::Gothic, (large ? 10 : 15.75) * n, true));
 }
 
 void ApplyLayout()
@@ -76,6 +120,7 @@ void ApplyLayout()
     const int large = state().LARGE_FONT;
     const QSize twips = MainWindowTwips(large);
     a.outerSizeTwips = twips;
+    a.largeFont = large;
     ApplyFonts(a, large);
     PlaceControls(a);
 }

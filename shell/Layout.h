@@ -1,6 +1,7 @@
 #pragma once
 // The fixed pixel layout of the main window and the two display modes.
 
+#include <QPalette>
 #include <QRect>
 #include <QSize>
 
@@ -16,6 +17,10 @@ void ApplyFonts(Am& a, int largeFont);
 
 // Reads LARGE_FONT: window sizes and fonts for the mode, the rectangles for both.
 void ApplyLayout();
+
+// The standard light scheme's colours, every role of every group set: the
+// board is the game's own art and keeps them under any desktop theme.
+QPalette BoardPalette();
 
 // Outer window sizes in twips for a mode.
 QSize MainWindowTwips(int largeFont);

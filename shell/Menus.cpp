@@ -1,28 +1,30 @@
 #include "shell/Menus.h"
 
 #include "game/GameState.h"
+#include "game/Tournament.h"
 #include "game/World.h"
 #include "platform/Platform.h"
 #include "shell/Am.h"
 #include "services/Sound.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QStringList>
+#include <QUrl>
 
 namespace kz {
 
 void SelectPlayerCount(int k)
 {
-    auto& s = state();
     auto& a = am();
     if (k < 0 || k > 3)
         return;
     a.SEL[k]->setChecked(true);
     PlaySound(10);
-    for (int seat = 0; seat < kSeats; ++seat)
-        a.setNameCaption(seat, s.PL_NAME[seat]);
-    for (int seat = k + 1; seat < kSeats; ++seat)
-        a.setNameCaption(seat, " ");
+    // The running tournament's seats keep their captions (its rankings and
+    // announcements read them); they follow the choice when it is over.
+    if (!TournamentRunning())
+        ShowSeatNames(k);
 }
 
 void ShowInfoPanel(const QString& title)
@@ -35,8 +37,8 @@ void ShowInfoPanel(const QString& title)
                  "マウスの場合、手系(左ボタン) 足系(右ボタン)",
                  "KeyBordの場合、手系(無変換 or Z) 足系(スペース or X)", "詳しくは付属のKez.htmを参照下さい"};
     } else if (title == "バージョン") {
-        lines = {"ケゾラ Ver 1.05", "床運動トーナメント", "手と足、ふたつの操作で世界新記録を目指そう。",
-                 "(c) 2026 ケゾラ製作チーム"};
+        lines = {QStringLiteral("ケゾラ Ver " KEZORA_VERSION), "床運動トーナメント", "手と足、ふたつの操作で世界新記録を目指そう。",
+                 "(c) 2026 ケゾラ製作委員会"};
     }
     QString text;
     for (const QString& l : lines)
@@ -44,6 +46,26 @@ void ShowInfoPanel(const QString& title)
     text += '\n';
     PlaySound(10);
     sys().dialogs->inform(title, text);
+}
+
+QString HelpPagePath()
+{
+    return sys().assetPath("Kez.htm");
+}
+
+void OpenHelpPage()
+{
+    OpenHelpPage([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+}
+
+void OpenHelpPage(const std::function<bool(const QUrl&)>& open)
+{
+    const QString path = HelpPagePath();
+    PlaySound(10);
+    // A page the game cannot read, the browser could not show either.
+    if (sys().files->read(path) && open(QUrl::fromLocalFile(path)))
+        return;
+    sys().dialogs->warn("Kez.htm を開く", "ヘルプのページを開けませんでした。\n" + path);
 }
 
 void EnterPlayerName(int seat)

@@ -1,11 +1,22 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+class QUrl;
 
 namespace kz {
 
 void SelectPlayerCount(int k);  // SEL(k) clicked or 参加選手 chosen
 void ShowInfoPanel(const QString& title);
 void EnterPlayerName(int seat);
+
+// The help page, Kez.htm, beside the program for now.
+QString HelpPagePath();
+// Opens the help page in the desktop's browser; when it is missing or the
+// browser cannot be asked, says so once, with the page's path. Tests pass
+// their own way of opening.
+void OpenHelpPage();
+void OpenHelpPage(const std::function<bool(const QUrl&)>& open);
 
 // Name labels: a press starts a drag, the release drops it on a label or
 // (released anywhere else) cancels it.

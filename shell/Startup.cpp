@@ -19,7 +19,10 @@ namespace {
 
 void centre(QWidget* w, QSize outerTwips, int tpp, QSize screenPx)
 {
-    const QSize outer(outerTwips.width() / tpp, outerTwips.height() / tpp);
+    QSize outer(outerTwips.width() / tpp, outerTwips.height() / tpp);
+    // An enlarged board: the window's own size.
+    if (am().boardScale() > 1)
+        outer = w->size();
     w->move((screenPx.width() - outer.width()) / 2, (screenPx.height() - outer.height()) / 2);
 }
 

@@ -1,12 +1,16 @@
 #include "shell/TitleWindow.h"
 
 #include "game/World.h"
+#include "platform/PixelScale.h"
 #include "platform/Platform.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
 #include "services/Sound.h"
+#include "shell/Layout.h"
 
 #include <QCloseEvent>
+#include <QPainter>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -17,9 +21,29 @@ TitlePicture::TitlePicture(TitleWindow* owner) : QLabel(owner), owner_(owner)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TitlePicture::mousePressEvent(QMouseEvent*)
+void TitlePicture::setPicture(const QImage& picture)
 {
-    owner_->clickedPicture();
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    setPixmap(QPixmap::fromImage(picture_));
+}
+
+void TitlePicture::setScale(int scale)
+{
+    scale_ = std::max(1, scale);
+    update();
+}
+
+void TitlePicture::paintEvent(QPaintEvent*)
+{
+    // QLabel would smooth the picture on a high-density screen.
+    QPainter p(this);
+    DrawEnlarged(p, QPoint(0, 0), picture_, picture_.rect(), scale_, enlarged_);
+}
+
+void TitlePicture::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        owner_->clickedPicture();
 }
 
 void TitlePicture::keyPressEvent(QKeyEvent*)
@@ -32,14 +56,16 @@ TitleWindow::TitleWindow()
     setWindowTitle(QStringLiteral("ケゾラ Ver " KEZORA_VERSION));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    QPalette pal = BoardPalette();
     pal.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(pal);
-    const QPixmap title(":/pictures/TIT.png");
     TIT = new TitlePicture(this);
-    TIT->setGeometry(0, 0, 318, 356);
-    TIT->setPixmap(title);
-    setFixedSize(318, 356);
+    TIT->setPicture(QImage(":/pictures/TIT.png"));
+    // As large as the board will be.
+    const int n = am().boardScale();
+    TIT->setScale(n);
+    TIT->setGeometry(0, 0, 318 * n, 356 * n);
+    setFixedSize(318 * n, 356 * n);
     setWindowIcon(QIcon(":/pictures/ICON.png"));
 }
 

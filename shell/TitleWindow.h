@@ -2,7 +2,9 @@
 // The small title window shown at start: the title picture and music until
 // the player clicks or presses a key.
 
+#include <QImage>
 #include <QLabel>
+#include <vector>
 #include <QWidget>
 
 namespace kz {
@@ -14,13 +16,20 @@ class TitlePicture final : public QLabel {
     Q_OBJECT
 public:
     explicit TitlePicture(TitleWindow* owner);
+    void setPicture(const QImage& picture);
+    // Drawn enlarged by a whole number, pixel by pixel, on any screen.
+    void setScale(int scale);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     TitleWindow* owner_;
+    QImage picture_;
+    int scale_ = 1;
+    std::vector<quint32> enlarged_;
 };
 
 class TitleWindow final : public QWidget {

@@ -2,14 +2,21 @@
 #include "game/World.h"
 #include "platform/QtPlatform.h"
 #include "platform/SdlAudio.h"
+#include "platform/Gamepads.h"
 #include "platform/SingleInstance.h"
 #include "services/DataPaths.h"
 #include "shell/Am.h"
 #include "shell/CommandLine.h"
+#include "shell/Controllers.h"
+#include "shell/Display.h"
+#include "shell/SoundMenu.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
@@ -50,6 +57,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("kezora");
     QCoreApplication::setApplicationVersion(KEZORA_VERSION);
+    // Wayland and the desktop match the window to its desktop entry by this.
+    QGuiApplication::setDesktopFileName(KEZORA_APP_ID);
     // A second copy ends at once, silently, before it shows or plays anything;
     // it only asks the running one to come to the front.
     kz::SingleInstance instance(kz::RuntimeDir());
@@ -57,6 +66,7 @@ int main(int argc, char** argv)
         instance.raiseRunning();
         return 0;
     }
+    kz::InstallQtTranslations(app);
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;
@@ -81,8 +91,27 @@ int main(int argc, char** argv)
         dialogs.setParent(&window);
         kz::installWorld(&state, &window, &platform);
         instance.onRaise([&window] { raiseGame(window); });
+        kz::LoadPreferences(kz::PreferencesPath());
+        const kz::Preferences& prefs = kz::CurrentPreferences();
+        kz::DisplayControl& display = *window.display();
+        display.setScaleChoice(prefs.scale);
+        display.setFullScreenOnShow(prefs.fullScreen);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int scale = display.startingScale(screen->availableGeometry().size());
+            window.setBoardScale(scale);
+            window.resize(800 * scale, 600 * scale + window.bar()->sizeHint().height());
+        }
+        // A game controller, once the window is there to steer.
+        kz::Gamepads pads;
+        kz::ConnectGamepads(pads);
         kz::StartUp();
+        if (prefs.position && QGuiApplication::screenAt(*prefs.position))
+            window.move(*prefs.position);
+        QObject::connect(&display, &kz::DisplayControl::changed, &window, [&display] {
+            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), std::nullopt);
+        });
         rc = app.exec();
+        kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
         instance.onRaise(nullptr);
         dialogs.setParent(nullptr);
     }

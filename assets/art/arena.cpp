@@ -1,12 +1,87 @@
 // The arena: stands, banner, wall and the floor platform.
 #include "figure.h"
+#include "mat.h"
 #include "pictures.h"
 #include "raster.h"
+
+#include <algorithm>
 
 namespace art {
 namespace {
 
 constexpr QRgb kSections[4] = {0xff3c5aa0, 0xffb0404a, 0xff3c8a5a, 0xff3c5aa0};
+
+// Columns [a, b] of the carpet, clipped to the picture, in colour(y).
+template <class Colour>
+void carpetSpan(QImage& img, int a, int b, Colour colour) {
+    a = std::max(a, 0);
+    b = std::min(b, img.width() - 1);
+    for (int y = kMatTop + 1; y <= kMatTop + kCarpetRows; ++y)
+        if (a <= b) fillRect(img, a, y, b - a + 1, 1, colour(y));
+}
+
+// Tape two pixels wide starting at x and reaching toward the mark's zone;
+// dashed tape leaves every third row bare.
+void tape(QImage& img, const MatMark& m, QRgb c, bool dashed) {
+    const int a = m.toward > 0 ? m.x : m.x - 1;
+    for (int r = 0; r < kCarpetRows; ++r)
+        if (!dashed || r % 3 != 2) fillRect(img, a, kMatTop + 1 + r, 2, 1, c);
+    // the tape turns down over the carpet's front edge
+    fillRect(img, a, kMatTop + 1 + kCarpetRows, 2, 1, darker(c, 0.8));
+}
+
+// The floor: a competition carpet on a platform. Its top edge is the row
+// under a standing athlete's feet; the carpet carries the marks of the
+// rules (mat.h): tinted bands where stopping costs, green where a pass may
+// end for free, tape where a run starts to cost and where the start is.
+void paintFloor(QImage& img) {
+    const int w = img.width(), top = kMatTop;
+    fillRect(img, 0, top, w, 1, matpal::edge);
+    carpetSpan(img, 0, w - 1, carpetAt);
+    const int lip = top + 1 + kCarpetRows;
+    fillRect(img, 0, lip, w, 1, darker(matpal::carpet, 0.75));
+    fillRect(img, 0, lip + 1, w, 12, pal::floorFace);
+    fillRect(img, 0, lip + 1, w, 1, lighter(pal::floorFace, 0.25));
+    for (int x = 40; x < w; x += 96) fillRect(img, x, lip + 2, 1, 11, pal::floorShade);
+    fillRect(img, 0, lip + 13, w, 3, pal::floorShade);
+    for (int y = lip + 16; y < img.height(); ++y)
+        fillRect(img, 0, y, w, 1, (y / 4) % 2 ? 0xff5a4a3e : 0xff524438);
+
+    const std::vector<MatMark> marks = matMarks();
+    // Zones first, each reaching from its mark to the next mark beyond it
+    // on the same side (or the picture's edge), tape over them.
+    auto reach = [&](const MatMark& m) {
+        int end = m.toward > 0 ? w - 1 : 0;
+        for (const MatMark& o : marks)
+            if (o.toward == m.toward && (o.paint == Paint::Boundary || o.paint == Paint::Band)) {
+                if (m.toward > 0 && o.x > m.x) end = std::min(end, o.x - 1);
+                if (m.toward < 0 && o.x < m.x) end = std::max(end, o.x + 1);
+            }
+        return end;
+    };
+    for (const MatMark& m : marks) {
+        if (m.x < 0 || m.x >= w) continue;  // beyond the picture: nowhere to paint
+        const int end = reach(m);
+        const int a = std::min(m.x, end), b = std::max(m.x, end);
+        if (m.paint == Paint::Band || m.paint == Paint::Boundary)
+            carpetSpan(img, a, b, [&](int y) { return bandAt(y, m.points); });
+        else if (m.paint == Paint::FreeZone)
+            carpetSpan(img, a, b, freeAt);
+    }
+    for (const MatMark& m : marks) {
+        if (m.paint == Paint::StartLine) {
+            tape(img, m, matpal::start, false);
+            // a small arrow ahead of the line: the way the routine goes
+            const int mid = top + 1 + kCarpetRows / 2;
+            for (int k = 0; k < 4; ++k)
+                fillRect(img, m.x + m.toward * (6 + k) - (m.toward < 0), mid - 3 + k, 1, 7 - 2 * k, matpal::start);
+        } else if (m.paint == Paint::RunLine) {
+            tape(img, m, matpal::tape, true);
+        } else if (m.paint == Paint::Boundary) {
+            tape(img, m, matpal::tape, false);
+        }
+    }
+}
 
 }  // namespace
 
@@ -72,15 +147,7 @@ QImage arena(const QImage&) {
         outlinedText(img, QRect(98 * i + 3, 195, 92, 47), QString::fromUtf8(boards[i]),
                      font(Face::Gothic, 16, true), 0xff7aa6c0, 0xff7aa6c0, 0);
     fillRect(img, 0, 246, 786, 6, pal::wallShade);  // skirting
-    // Floor platform: its top edge is the row under a standing athlete's feet.
-    const int top = 95 + 40 + 3 * (kFootRow + 1);
-    fillRect(img, 0, top, 786, 1, lighter(pal::floorTop, 0.3));
-    fillRect(img, 0, top + 1, 786, 5, pal::floorTop);
-    fillRect(img, 0, top + 6, 786, 18, pal::floorFace);
-    for (int x = 40; x < 786; x += 96) fillRect(img, x, top + 6, 1, 18, pal::floorShade);
-    fillRect(img, 0, top + 24, 786, 3, pal::floorShade);
-    for (int y = top + 27; y < 300; ++y)
-        fillRect(img, 0, y, 786, 1, (y / 4) % 2 ? 0xff5a4a3e : 0xff524438);
+    paintFloor(img);
     return img;
 }
 

@@ -1,4 +1,4 @@
-// Buttons, the title picture and the small 32 x 32 icons.
+// Buttons, the title picture, the mouse pointer and the drag icon.
 #include "figure.h"
 #include "pictures.h"
 #include "raster.h"
@@ -96,8 +96,6 @@ QImage title(const QImage& kao) {
         plainText(img, QRect(0, 270 + 21 * i, 318, 20), QString::fromUtf8(lines[i]), small, colours[i]);
     return img;
 }
-
-QImage windowIcon() { return drawFigure(poseTable()[64], 0.82, 32, 32, 31); }
 
 QImage mousePointer() {
     QImage img(32, 32, QImage::Format_ARGB32);

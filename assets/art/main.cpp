@@ -34,11 +34,15 @@ int main(int argc, char** argv) {
     pics.push_back({"ICON", windowIcon()});
     pics.push_back({"CURSOR", mousePointer()});
     pics.push_back({"DRAG", dragIcon()});
+    // Files beside the resources: the desktop's application icons.
+    for (int size : appIconSizes()) pics.push_back({QString("icon-%1").arg(size), appIcon(size)});
+    // and the help page's pictures
+    for (const Named& h : helpPictures(cha, mask, bg)) pics.push_back(h);
 
     bool ok = true;
     for (Named& p : pics) {
         // the icons keep their transparency; everything else is opaque
-        if (!p.name.startsWith("ICON") && p.name != "CURSOR" && p.name != "DRAG")
+        if (!p.name.startsWith("ICON", Qt::CaseInsensitive) && p.name != "CURSOR" && p.name != "DRAG")
             p.image = p.image.convertToFormat(QImage::Format_RGB32);
         ok &= p.image.save(dir + "/" + p.name + ".png", "PNG");
     }

@@ -17,7 +17,10 @@ QImage board(const QImage& kao);       // HAI
 QImage button(int w, int h, const QString& text, int pixelSize);  // ARE, PRE, GM_START
 QImage playerCount(int gymnasts);      // SEL0..SEL3
 QImage title(const QImage& kao);       // TIT
-QImage windowIcon();                   // ICON
+QImage windowIcon();                   // ICON: the application icon at 32
+// The application icon at size (a multiple of 16): icon-SIZE.png.
+QImage appIcon(int size);
+const std::vector<int>& appIconSizes();
 QImage mousePointer();                 // CURSOR
 QImage dragIcon();                     // DRAG
 
@@ -32,6 +35,9 @@ struct Named {
     QImage image;
 };
 QImage contactSheet(const std::vector<Named>& pictures);
+
+// The help page's pictures: help-mat and one key-frame strip per move.
+std::vector<Named> helpPictures(const QImage& cha, const QImage& mask, const QImage& bg);
 
 // Motions as frame lists (cell, dx, dy) for the contact sheet and previews.
 struct Frame {

@@ -1,9 +1,12 @@
 // Geometry of the generated pictures, read back from the compiled-in resources.
+#include "mat.h"
+
 #include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -115,6 +118,84 @@ TEST(SpriteSheet, StandingFeetMeetTheFloor) {
         EXPECT_EQ(bg.pixel(x, floor), bg.pixel(0, floor)) << x;
         EXPECT_NE(bg.pixel(x, floor), bg.pixel(x, floor - 1)) << x;
     }
+}
+
+// The marks on the mat lie where the athlete's feet stand when the game
+// decides something there: each begins exactly at the column computed from
+// the game's own positions, and the column before it is something else.
+TEST(Arena, MatMarksBeginWhereTheGameDecides) {
+    using namespace kz::mat;
+    using art::kMarkRow;
+    const QImage bg = picture("M_BG");
+    const QRgb tape = art::matpal::tape, freeZone = art::freeAt(kMarkRow);
+    struct Case { const char* what; int x, toward; QRgb colour; };
+    std::vector<Case> cases = {
+        {"start", feetX(kStartX), +1, art::matpal::start},
+        {"forward run fault", feetX(kForwardRunFreeTo + 1), +1, tape},
+        {"forward free stop", feetX(kForwardStopBeyond + 1), +1, freeZone},
+        {"forward out of bounds", feetX(kForwardBands[0].edge), +1, tape},
+        {"return run fault", feetX(kReturnRunFreeFrom - 1), -1, tape},
+        {"return free stop", feetX(kReturnStopBelow - 1), -1, freeZone},
+        {"return out of bounds", feetX(kReturnBands[0].edge), -1, tape},
+    };
+    for (const Band& b : kForwardBands)
+        if (&b != kForwardBands) cases.push_back({"forward band", feetX(b.edge), +1, art::bandAt(kMarkRow, b.points)});
+    for (const Band& b : kReturnBands)
+        if (&b != kReturnBands) cases.push_back({"return band", feetX(b.edge), -1, art::bandAt(kMarkRow, b.points)});
+    int painted = 0;
+    for (const Case& c : cases) {
+        if (c.x < 0 || c.x >= bg.width()) continue;  // off the picture
+        ++painted;
+        EXPECT_EQ(bg.pixel(c.x, kMarkRow), c.colour) << c.what << " at " << c.x;
+        EXPECT_NE(bg.pixel(c.x - c.toward, kMarkRow), c.colour) << c.what << " at " << c.x;
+    }
+    EXPECT_GE(painted, 7);
+    // the tape and the zones stay on the carpet, under the floor's top edge
+    EXPECT_EQ(bg.pixel(feetX(kStartX), art::kMatTop), bg.pixel(0, art::kMatTop));
+}
+
+// The marks assume a standing figure's feet centred in its cell: the cells
+// of the greeting, the start and the closing pose.
+TEST(Arena, StandingFeetAreCentredWhereTheMarksExpectThem) {
+    const QImage cha = picture("CHA");
+    for (int n : {0, 5, 6}) {
+        const QRect r = cellRect(n);
+        const int y = r.top() + lowestInkedRow(cha, r);
+        int left = r.right(), right = r.left();
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (cha.pixel(x, y) != kWhite) left = std::min(left, x), right = std::max(right, x);
+        const double centre = (left + right + 1) / 2.0 - r.left();
+        EXPECT_NEAR(centre, kz::mat::kCellSize / 2, 1.0) << "cell " << n;
+    }
+}
+
+// The desktop's icons: every size a whole-pixel enlargement of the 16-pixel
+// figure (never a smoothed one), with clear corners; the window icon is the
+// same figure.
+TEST(Icons, EverySizeIsTheSmallFigureEnlargedByWholePixels) {
+    const QString dir = QStringLiteral(KEZORA_ASSET_DIR);
+    const QImage base = QImage(dir + "/icon-16.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(base.size(), QSize(16, 16));
+    int opaque = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int a = qAlpha(base.pixel(x, y));
+            EXPECT_TRUE(a == 0 || a == 255) << x << "," << y;
+            opaque += a == 255;
+        }
+    EXPECT_GT(opaque, 100);
+    for (const QPoint c : {QPoint(0, 0), QPoint(15, 0)}) EXPECT_EQ(qAlpha(base.pixel(c)), 0);
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon = QImage(dir + QString("/icon-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        int wrong = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                wrong += icon.pixel(x, y) != base.pixel(x * 16 / size, y * 16 / size);
+        EXPECT_EQ(wrong, 0) << "icon-" << size;
+    }
+    const QImage window = picture("ICON"), icon32 = QImage(dir + "/icon-32.png").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(window, icon32);
 }
 
 TEST(Faces, EveryFaceFillsTheMaskExactly) {

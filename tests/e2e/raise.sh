@@ -6,7 +6,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 game_pid=""; xvfb_pid=""; other_pid=""
-trap 'kill -9 $game_pid $other_pid 2>/dev/null || true; wait 2>/dev/null; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -9 $game_pid $other_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
 say() { echo "raise: $*"; }
 fail() { say "FAILED: $*"; [ -f "$work/game.log" ] && tail -n 20 "$work/game.log"; exit 1; }
 

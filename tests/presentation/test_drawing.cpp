@@ -721,6 +721,25 @@ TEST_F(MessageLines, OtherLinesDoNothing)
     }
 }
 
+// A name or a message is shown as typed, never read as markup: every label of
+// the board (name labels and message lines) keeps its text plain.
+TEST_F(MessageLines, MarkupInANameOrAMessageShowsAsTyped)
+{
+    const QString texts[] = {"<b>x</b>", "<img src=\":/pictures/ICON.png\">", "<font color=red>ab</font>"};
+    w.am().setNameCaption(0, texts[0]);
+    ShowMessage(1, texts[1]);
+    const QList<QLabel*> labels = w.am().findChildren<QLabel*>();
+    ASSERT_GE(labels.size(), 6);
+    for (QLabel* l : labels) {
+        for (const QString& t : texts) {
+            l->setText(t);
+            // Read as markup the text would shrink to a bold letter or a small icon.
+            EXPECT_GE(l->sizeHint().width(), l->fontMetrics().horizontalAdvance(t))
+                << l->metaObject()->className() << " " << t.toStdString();
+        }
+    }
+}
+
 // ---- display modes ------------------------------------------------------------------
 
 TEST(DisplayMode, WindowSizesInTwips)

@@ -78,8 +78,8 @@ TEST(ExitAnywhere, CloseOrQuitEndsCleanlyInEveryPhase)
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << where;
                 const auto saved = kz::ParseSettings(f.readAll());
                 EXPECT_TRUE(saved.complete) << where;
-                EXPECT_EQ(kz::FormatRecord(saved.record.value_or(-1)),
-                          kz::FormatRecord(stateOf(r.outcome.transcript, "RECORD").toDouble()))
+                // The state dump writes the record with 15 significant digits.
+                EXPECT_EQ(QString::number(saved.record.value_or(-1), 'g', 15), stateOf(r.outcome.transcript, "RECORD"))
                     << where;
             }
         }

@@ -7,9 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace kz::test {
@@ -70,6 +73,8 @@ TEST(MenuBar, HasTheGamePlayersAndHelpMenus)
         EXPECT_EQ(a.MENU2[k]->text(), players[k]);
     EXPECT_EQ(a.MENU3[0]->text(), "遊び方");
     EXPECT_EQ(a.MENU3[1]->text(), "操作方法");
+    EXPECT_EQ(a.MENU3[2]->text(), "Kez.htm を開く");
+    EXPECT_EQ(a.M_MENU[2]->actions(), QList<QAction*>({a.MENU3[0], a.MENU3[1], a.MENU3[2]}));
 
     // 練習 and リプレイ follow 開始.
     EXPECT_EQ(a.practiceAction->text(), "練習");
@@ -78,7 +83,7 @@ TEST(MenuBar, HasTheGamePlayersAndHelpMenus)
     const QList<QAction*> order = {a.MENU1[0], a.practiceAction, a.replayAction, a.MENU1[1], a.MENU1[2], a.MENU1[3]};
     EXPECT_EQ(game, order);
     for (QAction* item : {a.MENU1[0], a.practiceAction, a.replayAction, a.MENU1[2], a.MENU1[3], a.MENU2[0], a.MENU2[1],
-                          a.MENU2[2], a.MENU2[3], a.MENU3[0], a.MENU3[1]})
+                          a.MENU2[2], a.MENU2[3], a.MENU3[0], a.MENU3[1], a.MENU3[2]})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 
@@ -131,15 +136,33 @@ TEST(PlayerCount, ClickingAnOptionButtonDoesTheSame)
     EXPECT_EQ(g.caption(3), " ");
 }
 
-TEST(PlayerCount, TheMenuStillWorksDuringATournament)
+// During a tournament the choice selects the option button for the next
+// start, but the seats in play keep their captions: the rankings and the
+// announcements read them. Once the game is idle the captions follow.
+TEST(PlayerCount, DuringATournamentTheChoiceWaitsForTheEnd)
 {
-    SetupWorld g;
-    g.w.am().SELE->hide();
-    g.w.s.STOP_FLAG = 0;
-    g.w.am().MENU2[2]->trigger();
-    EXPECT_TRUE(g.w.am().SEL[2]->isChecked());
-    EXPECT_EQ(g.caption(3), " ");
-    EXPECT_EQ(g.caption(2), "C選手");
+    const auto out = sim::RunSimulation(
+        sim::ParseScript("players 4\nstart\nat 5000 menu players 2\nat 80000 click start\nend 80000\n"));
+    QStringList ev;
+    for (const QString& l : out.transcript)
+        ev << l.section(' ', 1);
+    const qsizetype chosen = ev.indexOf("choose players 2");
+    const qsizetype idle = ev.indexOf("menu 開始", chosen);
+    ASSERT_GT(chosen, 0);
+    ASSERT_GT(idle, chosen);
+    EXPECT_EQ(ev[chosen + 1], "sound 10");
+    const QStringList running = ev.mid(chosen, idle - chosen);
+    EXPECT_TRUE(running.filter(QRegularExpression("^label [23]  ")).isEmpty());
+    for (const char* line : {"message 1 C選手ｻﾝの演技", "message 1 D選手ｻﾝは敗退"})
+        EXPECT_TRUE(running.contains(line)) << line;
+    // Idle again, before the next start: seats 2 and 3 are blank.
+    const qsizetype next = ev.indexOf("message 0 Game Start", idle);
+    ASSERT_GT(next, idle);
+    const QStringList captions = ev.mid(idle, next - idle).filter(QRegularExpression("^label [23] "));
+    ASSERT_GE(captions.size(), 2);
+    EXPECT_EQ(captions.last(2), QStringList({"label 2   white", "label 3   white"}));
+    // The next tournament has two players.
+    EXPECT_TRUE(out.transcript.contains("state LAST_PLAYER 1"));
 }
 
 // ---- the information panels ------------------------------------------------------------
@@ -182,6 +205,8 @@ TEST_P(InfoPanel, PlaysAClickAndShowsItsLines)
         EXPECT_TRUE(lines[5].isEmpty());
         EXPECT_TRUE(lines[0].contains("ケゾラ"));
         EXPECT_TRUE(lines[0].contains("1.05"));
+        // The makers as the title picture names them.
+        EXPECT_TRUE(lines[3].endsWith("ケゾラ製作委員会")) << lines[3].toStdString();
     }
 }
 
@@ -197,6 +222,62 @@ INSTANTIATE_TEST_SUITE_P(
                   "KeyBordの場合、手系(無変換 or Z) 足系(スペース or X)\n"
                   "詳しくは付属のKez.htmを参照下さい\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the help page -------------------------------------------------------------------
+
+struct HelpPageCase {
+    const char* name;
+    bool pageThere;
+    bool browserOpens;
+    bool asksBrowser;
+    bool warns;
+};
+
+class HelpPage : public ::testing::TestWithParam<HelpPageCase> {};
+
+TEST_P(HelpPage, OpensInTheBrowserOrSaysWhereThePageIs)
+{
+    const HelpPageCase c = GetParam();
+    QTemporaryDir dir;
+    TestWorld w;
+    w.platform.appDir = dir.path();
+    if (c.pageThere) {
+        QFile page(dir.filePath("Kez.htm"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+    }
+    EXPECT_EQ(HelpPagePath(), dir.filePath("Kez.htm"));
+    QList<QUrl> asked;
+    OpenHelpPage([&](const QUrl& url) {
+        asked << url;
+        return c.browserOpens;
+    });
+    EXPECT_EQ(asked, c.asksBrowser ? QList<QUrl>({QUrl::fromLocalFile(dir.filePath("Kez.htm"))}) : QList<QUrl>());
+    ASSERT_EQ(w.dialogs.asked.size(), c.warns ? 1u : 0u);
+    if (c.warns) {
+        EXPECT_EQ(w.dialogs.asked[0].kind, "warn");
+        EXPECT_EQ(w.dialogs.asked[0].title, "Kez.htm を開く");
+        EXPECT_TRUE(w.dialogs.asked[0].text.contains(dir.filePath("Kez.htm"))) << w.dialogs.asked[0].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelpPage,
+                         ::testing::Values(HelpPageCase{"Opened", true, true, true, false},
+                                           HelpPageCase{"BrowserFails", true, false, true, true},
+                                           HelpPageCase{"PageMissing", false, true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpPage, TheMenuItemWithoutThePageSaysSoOnce)
+{
+    QTemporaryDir dir; // no Kez.htm: the browser is never asked
+    TestWorld w;
+    w.platform.appDir = dir.path();
+    w.am().MENU3[2]->trigger();
+    ASSERT_EQ(w.dialogs.asked.size(), 1u);
+    EXPECT_EQ(w.dialogs.asked[0].kind, "warn");
+    EXPECT_TRUE(w.dialogs.asked[0].text.contains(dir.filePath("Kez.htm")));
+    EXPECT_FALSE(w.platform.quitRequested);
+}
 
 TEST(InfoPanel, AnUnknownTitleShowsAnEmptyText)
 {

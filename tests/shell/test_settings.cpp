@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <cmath>
 #include <csignal>
+#include <cstring>
+#include <iomanip>
+#include <limits>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
@@ -148,6 +152,69 @@ TEST_F(Settings, AFileEditedInUtf8WithoutAMarkReadsRight)
     SettingsLines l;
     l.holder = "ﾂ｡";
     EXPECT_EQ(DecodeSettings(EncodeSettings(l)).value(0), QString("ﾂ｡"));
+}
+
+// The record as the file writes it: plain digits, a space before a number
+// that is not negative, no trailing zeros, and exactly the value again when read.
+TEST(RecordLine, WrittenAsTheShortestDecimalThatReadsBackExactly)
+{
+    const std::pair<double, const char*> cases[] = {
+        {400, " 400"}, {412.5, " 412.5"}, {844.9999999254942, " 844.9999999254942"}, {0.1, " 0.1"},
+        {-12.25, "-12.25"}, {0, " 0"}, {1e21, " 1000000000000000000000"}, {1e-7, " 0.0000001"},
+    };
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(FormatRecord(v), QString(text)) << v;
+
+    auto check = [](double v) {
+        const QString line = FormatRecord(v);
+        const auto back = ParseRecord(line);
+        ASSERT_TRUE(back.has_value()) << line.toStdString();
+        ASSERT_EQ(*back, v) << std::setprecision(17) << v << " came back from " << line.toStdString();
+        ASSERT_EQ(line.startsWith(' '), !(v < 0)) << line.toStdString();
+        ASSERT_FALSE(line.contains('e') || line.contains('E')) << line.toStdString();
+        if (line.contains('.')) {
+            ASSERT_FALSE(line.endsWith('0')) << line.toStdString();
+        }
+    };
+    for (const double v : {1e300, -1e300, 1e-300, 5e-324, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::min(), 123456789012345678.0})
+        check(v);
+
+    // Sums of the judges' marks as the judging adds them up, and totals over
+    // ten matches, as the records file receives them.
+    std::mt19937_64 gen(11);
+    auto draw = [&gen](int k) { return static_cast<int>(gen() % k); };
+    for (int tournament = 0; tournament < 3000; ++tournament) {
+        double total = 0;
+        for (int match = 0; match < 10; ++match) {
+            const double e = (draw(11) + draw(11) + draw(11) + draw(11)) / 4.0;
+            double sum = 0;
+            for (int judge = 0; judge < 10; ++judge) {
+                const float v = static_cast<float>(draw(5)) / 10.0f;
+                const float w = static_cast<float>(draw(6)) / 10.0f;
+                double x = e + static_cast<double>(v) - static_cast<double>(w);
+                if (draw(8) == 0)
+                    x = 9.7 + draw(4) / 10.0;
+                sum += x;
+            }
+            check(sum);
+            total += sum;
+            check(total);
+        }
+    }
+    // Any finite double at all.
+    for (int i = 0; i < 30000; ++i) {
+        const std::uint64_t bits = gen();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            check(v);
+    }
+
+    // And through the whole file.
+    SettingsLines l;
+    l.record = FormatRecord(844.9999999254942);
+    EXPECT_EQ(ParseSettings(EncodeSettings(l)).record, 844.9999999254942);
 }
 
 TEST_F(Settings, ARecordThatIsNotANumberCountsAsDamage)

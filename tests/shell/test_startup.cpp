@@ -6,13 +6,20 @@
 #include "services/RecordsFile.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
+#include "shell/Translations.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace kz::test {
@@ -240,6 +247,27 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{"KeyOnWindow", TitleInput::KeyOnWindow, {}, "playing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TitleWindow, OnlyALeftClickLeavesTheTitle)
+{
+    StartedGame g;
+    QPointer<TitleWindow> title = g.title();
+    ASSERT_NE(title, nullptr);
+    auto press = [&](Qt::MouseButton button) {
+        const QPointF local(10, 10);
+        QMouseEvent e(QEvent::MouseButtonPress, local, title->TIT->mapToGlobal(local), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(title->TIT, &e);
+        QCoreApplication::processEvents();
+    };
+    for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton, Qt::BackButton}) {
+        press(other);
+        EXPECT_FALSE(g.w.am().isVisible()) << other;
+        EXPECT_TRUE(afterTitle(g.w, "title click").isEmpty()) << other;
+    }
+    press(Qt::LeftButton);
+    EXPECT_TRUE(g.w.am().isVisible());
+    EXPECT_EQ(afterTitle(g.w, "title click").size(), 1);
+}
+
 TEST(TitleWindow, KeyOnThePictureStopsAndClosesTheMusicDevice)
 {
     StartedGame g;
@@ -360,6 +388,53 @@ TEST(TitleWindow, ClosingItAfterTheHandOverDoesNotEndTheProgram)
     QCoreApplication::processEvents();
     EXPECT_FALSE(w.platform.quitRequested);
     EXPECT_TRUE(afterTitle(w, "quit").isEmpty());
+}
+
+// ---- Qt's own texts in Japanese --------------------------------------------------
+
+// The buttons of the boxes the game shows, as they read.
+QStringList buttonTexts()
+{
+    QStringList out;
+    QMessageBox question(QMessageBox::NoIcon, "初期データーの作成", "?", QMessageBox::Yes | QMessageBox::No);
+    QMessageBox info(QMessageBox::Question, "バージョン", "?", QMessageBox::Ok);
+    for (QMessageBox* box : {&question, &info})
+        for (QAbstractButton* b : box->buttons())
+            out << b->text();
+    QInputDialog entry;
+    entry.show(); // its buttons are made when it is first shown
+    if (auto* buttons = entry.findChild<QDialogButtonBox*>())
+        for (QAbstractButton* b : buttons->buttons())
+            out << b->text();
+    entry.hide();
+    for (QString& t : out)
+        t.remove('&');
+    return out;
+}
+
+TEST(QtTranslations, TheBoxesButtonsReadInJapanese)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + "/qtbase_ja.qm"))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed";
+    QTranslator* t = InstallQtTranslations(*QCoreApplication::instance());
+    ASSERT_NE(t, nullptr);
+    const QStringList texts = buttonTexts();
+    QCoreApplication::removeTranslator(t);
+    delete t;
+    for (const char* word : {"はい", "いいえ", "OK", "キャンセル"})
+        EXPECT_TRUE(texts.filter(word).size() >= 1) << word << " in " << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.filter("Yes").isEmpty() && texts.filter("Cancel").isEmpty()) << texts.join(", ").toStdString();
+}
+
+TEST(QtTranslations, WithoutThemTheButtonsStayEnglish)
+{
+    QTemporaryDir empty;
+    EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), empty.path()), nullptr);
+    EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), empty.path() + "/missing"), nullptr);
+    const QStringList texts = buttonTexts();
+    for (const char* word : {"Yes", "No", "OK", "Cancel"})
+        EXPECT_TRUE(texts.contains(word)) << word << " in " << texts.join(", ").toStdString();
 }
 
 } // namespace

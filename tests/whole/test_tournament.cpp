@@ -1,9 +1,11 @@
 #include "game/Tournament.h"
+#include "presentation/Scoreboard.h"
 #include "shell/Startup.h"
 #include "sim/Simulation.h"
 #include "whole/Bot.h"
 
 #include <QListWidget>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace kz;
@@ -125,6 +127,33 @@ TEST(WholeGame, MenuStartWhileUnwindingIsAlsoDeferred)
     EXPECT_EQ(ev.count("message 0 Game Start"), 2);
 }
 
+// 停止 while Are You Ready? waits: Game Over's Press Key! replaces it, so a
+// mouse player clicks once, never on a button hidden under the other.
+TEST(WholeGame, StopWhileAreYouReadyWaitsShowsOnlyPressKey)
+{
+    test::TestWorld w;
+    w.am().show();
+    QCoreApplication::processEvents();
+    bool stopped = false, bothShown = false;
+    w.pump.onWait = [&] {
+        Am& a = w.am();
+        bothShown = bothShown || (a.Are->isVisible() && a.Pre->isVisible());
+        if (a.Pre->isVisible()) {
+            a.Pre->click();
+        } else if (a.Are->isVisible() && !stopped) {
+            stopped = true;
+            a.MENU1[0]->trigger();
+        }
+    };
+    OnStartButton();
+    ASSERT_TRUE(stopped);
+    EXPECT_FALSE(bothShown);
+    const QStringList ev = w.lines();
+    EXPECT_TRUE(inOrder(ev, {"wait Are", "message 1 Game Over", "wait Pre", "press Pre", "menu 開始"}));
+    EXPECT_EQ(ev.filter("press ").size(), 1);
+    EXPECT_FALSE(w.am().Are->isVisible());
+}
+
 namespace {
 
 struct BotTournament : ::testing::Test {
@@ -179,4 +208,42 @@ TEST_F(BotTournament, ThroughTheFinalWithPlacingsAndEndingShows)
     // The routines are worth it: every match cleared with the whole repertoire.
     for (int seat = 0; seat < 2; ++seat)
         EXPECT_GT(w.s.PL_TOTAL[seat], 800) << seat;
+}
+
+// 得点 and 総合 (fields 11 and 12) of the last tournament are cleared on all
+// four rows when the next one starts, and only then.
+TEST_F(BotTournament, ANewTournamentStartsWithBlankScoresAndTotals)
+{
+    StartUp();
+    const QImage fresh = w.am().HAI->image().copy();
+    for (int row = 0; row < 4; ++row) {
+        PutScore(11, "87.5", row);
+        PutScore(12, "412.5", row);
+    }
+    // The board as the player sees it when the first Are You Ready? comes up.
+    QImage atFirstWait;
+    const auto play = w.pump.onYield;
+    w.pump.onYield = [&] {
+        if (atFirstWait.isNull() && w.lines().contains("wait Are"))
+            atFirstWait = w.am().HAI->image().copy();
+        play();
+    };
+    bot.playsWell = [](int match, int) { return match <= 3; };
+    w.am().SEL[1]->setChecked(true);
+    w.trace.lines.clear();
+    OnStartButton();
+
+    ASSERT_FALSE(atFirstWait.isNull());
+    for (int row = 0; row < 4; ++row) {
+        const QRect fields(664, 469 + 32 * row, 716 + 40 - 664, 15);
+        EXPECT_EQ(atFirstWait.copy(fields), fresh.copy(fields)) << "row " << row;
+    }
+    // Cleared once, before the first match; later matches only write scores.
+    const QStringList ev = w.lines();
+    const qsizetype first = ev.indexOf("message 0 予選 1試合目(B.L. 62)");
+    ASSERT_GT(first, 0);
+    const QStringList blanks = ev.filter(QRegularExpression("^score 1[12] \\d  $"));
+    EXPECT_EQ(blanks.size(), 8);
+    EXPECT_TRUE(ev.mid(first).filter(QRegularExpression("^score 1[12] \\d  $")).isEmpty());
+    EXPECT_TRUE(inOrder(ev, {"message 0 予選 4試合目(B.L. 68)", "message 1 A選手ｻﾝは敗退"}));
 }

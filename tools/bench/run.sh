@@ -6,7 +6,8 @@ set -uo pipefail
 B=$(cd "${1:-build-bench}" && pwd)
 work=$(mktemp -d)
 game_pid=""; xvfb_pid=""
-trap 'for p in $game_pid $xvfb_pid; do kill $p 2>/dev/null; done; rm -rf "$work"' EXIT
+xvfb4_pid=""
+trap 'for p in $game_pid $xvfb_pid $xvfb4_pid; do kill $p 2>/dev/null; done; rm -rf "$work"' EXIT
 
 for n in $(seq 141 190); do
   [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=$n; break; }
@@ -117,7 +118,7 @@ kill $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
 # the records file the game wrote above keeps the question away.
 : > "$work/start"
 for i in $(seq 0 9); do
-  rm -f "$work/tmp"/*.lock
+  rm -f "$work/run"/kezora.lock
   ms=$(TMPDIR="$work/tmp" "$B/kezora-mapwait" "ケゾラ Ver 1.05" "$app/kezora" 2>/dev/null)
   [ "$i" -gt 0 ] && [ -n "$ms" ] && echo "$ms" >> "$work/start"
   sleep 0.3
@@ -125,3 +126,31 @@ done
 read -r m p lo hi < <(stats < "$work/start")
 line startup_to_title 300ms "${m}ms" "$(le "${m:-9999}" 300)" "min-max=$lo-${hi}ms runs=$(wc -l < "$work/start")"
 
+
+# 7: the board at 4x, full screen on a 3840 x 2400 screen of its own.
+for n in $(seq 191 240); do
+  [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display4=$n; break; }
+done
+Xvfb :$display4 -screen 0 3840x2400x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb4_pid=$!
+export DISPLAY=:$display4
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+"$B/kezora-bench-window" draw4
+"$B/kezora-bench-window" frames4
+"$B/kezora-bench-window" idlepad
+# The real game's waits at 4x (its preferences ask for 4倍 and full screen).
+mkdir -p "$XDG_CONFIG_HOME/kezora"
+printf '[display]\nscale=4\nfullScreen=true\n' > "$XDG_CONFIG_HOME/kezora/kezora.conf"
+"$app/kezora" > "$work/game4.log" 2>&1 &
+game_pid=$!
+title=$(wait_window '^ケゾラ Ver ' 20) && { sleep 1; idle title_4x; }
+eval "$(xdotool getwindowgeometry --shell "$title")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+sleep 2; idle main_window_4x
+left=320; top=0   # a 3200 x 2400 board centred on 3840 x 2400
+xdotool mousemove $((left + 4 * (16 + 320 + 48))) $((top + 4 * (368 + 24))) click 1
+if wait_blocked 30; then idle are_you_ready_4x; else line idle_cpu_are_you_ready_4x 1% none 0 "no wait"; fi
+xdotool mousemove $((left + 4 * (8 + 240 + 136))) $((top + 4 * (8 + 64 + 24))) click 1; sleep 1
+if wait_blocked 120; then idle press_key_4x; else line idle_cpu_press_key_4x 1% none 0 "no wait"; fi
+kill $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
+kill $xvfb4_pid 2>/dev/null

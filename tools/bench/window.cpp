@@ -3,6 +3,9 @@
 //   kezora-bench-window frames   (KEZORA_BENCH_DETAIL=1: one line per motion)
 //   kezora-bench-window draw
 //   kezora-bench-window split    composition and present apart, after sleeps
+//   kezora-bench-window draw4 | frames4   the same on a full-screen board at 4x
+//   kezora-bench-window idlepad  processor time of the waiting window at 4x
+//                                with a virtual game controller attached
 
 #include "Stats.h"
 #include "game/GameState.h"
@@ -11,12 +14,19 @@
 #include "performance/SpriteRenderer.h"
 #include "platform/QtPlatform.h"
 #include "platform/SdlAudio.h"
+#include "platform/Gamepads.h"
 #include "shell/Am.h"
+#include "shell/Controllers.h"
+#include "shell/Display.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 
@@ -75,13 +85,18 @@ struct Window {
     GameState s;
     std::unique_ptr<Am> am;
 
-    Window()
+    explicit Window(int scale = 1)
     {
         platform.use(clock, pump, dialogs, audio, trace, files, ticker);
         platform.appDir = QCoreApplication::applicationDirPath();
         installWorld(&s, nullptr, &platform);
         am = std::make_unique<Am>();
         installWorld(&s, am.get(), &platform);
+        if (scale > 1) {
+            // Full screen, the board at the chosen scale.
+            am->display()->setScaleChoice(scale);
+            am->display()->setFullScreen(true);
+        }
         am->show();
         // Until the window is mapped and has painted once.
         QElapsedTimer t;
@@ -96,9 +111,10 @@ struct Window {
     }
 };
 
-int frames()
+int frames(int scale = 1)
 {
-    Window w;
+    Window w(scale);
+    const std::string suffix = scale > 1 ? "_" + std::to_string(scale) + "x" : "";
     PaintStamps paints(w.clock);
     w.am->BGV->installEventFilter(&paints);
     bool allMet = true;
@@ -151,7 +167,7 @@ int frames()
         const auto ex = bench::summarise(excessPerFrame);
         const bool met = dev.median <= 0.3 && dev.p99 <= 1.5 && ex.max <= 0.5 && presented == total;
         allMet = allMet && met;
-        bench::report("frame_timing_" + std::to_string(wait) + "ms", "median<=0.3ms,p99<=1.5ms,excess<=0.5ms/frame",
+        bench::report("frame_timing_" + std::to_string(wait) + "ms" + suffix, "median<=0.3ms,p99<=1.5ms,excess<=0.5ms/frame",
                       fmt("median=%.3fms,p99=%.3fms", dev.median, dev.p99) + fmt(",worst_motion_excess=%.3fms/frame", ex.max), met,
                       fmt("frames=%.0f", total) + fmt(" min-max=%.3f-%.3fms", dev.min, dev.max)
                           + fmt(" motion_excess_median=%.3fms/frame", ex.median) + fmt(" presented=%.0f/%.0f", presented, total));
@@ -159,9 +175,9 @@ int frames()
     return allMet ? 0 : 1;
 }
 
-int draw()
+int draw(int scale = 1)
 {
-    Window w;
+    Window w(scale);
     std::vector<double> samples;
     w.s.POS_Y = 95;
     for (int i = 0; i < 3000; ++i) {
@@ -173,9 +189,56 @@ int draw()
             QCoreApplication::processEvents(); // the server's replies, as the game's yields do
     }
     const auto s = bench::summarise(samples);
+    if (scale > 1) {
+        const bool met = s.median <= 0.5 && s.p99 <= 2.0;
+        bench::report("draw_athlete_window_" + std::to_string(scale) + "x", "median<=0.5ms,p99<=2ms",
+                      fmt("median=%.3fms", s.median) + fmt(",p99=%.3fms", s.p99), met,
+                      fmt("min-max=%.3f-%.3fms", s.min, s.max)
+                          + fmt(" board=%.0fx", double(w.am->HAI->width()))
+                          + fmt("%.0f", double(w.am->HAI->height())));
+        return met ? 0 : 1;
+    }
     bench::report("draw_athlete_window", "0.25ms", fmt("%.3fms", s.median), s.median <= 0.25,
                   fmt("p99=%.3fms", s.p99) + fmt(" min-max=%.3f-%.3fms", s.min, s.max));
     return s.median <= 0.25 ? 0 : 1;
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The window waiting in the event loop, as in a button wait, at 4x with a
+// virtual controller plugged in (looked at on a timer: it has no device file,
+// the worst case; a real controller wakes the loop only when pressed).
+int idlePad()
+{
+    Window w(4);
+    Gamepads pads;
+    ConnectGamepads(pads);
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Bench Pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    pads.pump();
+    const double t0 = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double pct = 100.0 * (cpuSeconds() - t0) / (double(t.elapsed()) / 1000.0);
+    const bool met = pads.connected() && pct <= 1.0;
+    bench::report("idle_cpu_window_4x_controller", "1%", fmt("%.2f%%", pct), met,
+                  std::string(pads.connected() ? "controller=attached" : "controller=missing") + " over 10s");
+    if (index >= 0)
+        SDL_JoystickDetachVirtual(index);
+    return met ? 0 : 1;
 }
 
 int split()
@@ -215,6 +278,12 @@ int main(int argc, char** argv)
         return split();
     if (std::strcmp(what, "draw") == 0)
         return draw();
-    std::fprintf(stderr, "usage: kezora-bench-window frames|draw|split\n");
+    if (std::strcmp(what, "draw4") == 0)
+        return draw(4);
+    if (std::strcmp(what, "frames4") == 0)
+        return frames(4);
+    if (std::strcmp(what, "idlepad") == 0)
+        return idlePad();
+    std::fprintf(stderr, "usage: kezora-bench-window frames|draw|split|draw4|frames4|idlepad\n");
     return 2;
 }

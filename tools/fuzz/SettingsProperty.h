@@ -42,9 +42,9 @@ inline std::string CheckSettingsBytes(const QByteArray& bytes)
     for (int i = 0; i < 4; ++i)
         if (plain(v.names[i]) && !sameText(v.names[i], back.names[i]))
             return "name " + std::to_string(i) + " changed on the way back";
-    // The record is written with ten decimals; once written it stays put.
-    if (FormatRecord(*back.record) != l.record)
-        return "record drifts on every save";
+    // The record is written as the shortest decimal that reads back exactly.
+    if (*back.record != *v.record)
+        return "record changed on the way back";
     return {};
 }
 

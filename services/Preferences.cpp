@@ -1,0 +1,91 @@
+#include "services/Preferences.h"
+
+#include "platform/Platform.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVariant>
+
+namespace kz {
+
+namespace {
+
+// Only a real true or false counts; anything else keeps the default.
+bool readBool(const QSettings& file, const char* key, bool fallback)
+{
+    const QVariant v = file.value(key);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString text = v.toString().trimmed().toLower();
+    if (text == "true")
+        return true;
+    if (text == "false")
+        return false;
+    return fallback;
+}
+
+int readVolume(const QSettings& file, const char* key, int fallback)
+{
+    bool ok = false;
+    const int v = file.value(key).toString().trimmed().toInt(&ok);
+    if (!ok || v < 0 || v > 100 || v % 25 != 0)
+        return fallback;
+    return v;
+}
+
+int readInt(const QSettings& file, const char* key, int low, int high, int fallback)
+{
+    bool ok = false;
+    const int v = file.value(key).toString().trimmed().toInt(&ok);
+    return ok && v >= low && v <= high ? v : fallback;
+}
+
+// A place on any screen of any size there is, nothing absurd.
+constexpr int kFarthest = 100000;
+
+} // namespace
+
+QString PreferencesPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/kezora.conf";
+}
+
+Preferences ReadPreferences(const QString& path)
+{
+    Preferences prefs;
+    const QSettings file(path, QSettings::IniFormat);
+    prefs.effects = readBool(file, "sound/effects", prefs.effects);
+    prefs.music = readBool(file, "sound/music", prefs.music);
+    prefs.volume = readVolume(file, "sound/volume", prefs.volume);
+    prefs.scale = readInt(file, "display/scale", 0, 4, prefs.scale);
+    prefs.fullScreen = readBool(file, "display/fullScreen", prefs.fullScreen);
+    const int x = readInt(file, "display/x", -kFarthest, kFarthest, kFarthest + 1);
+    const int y = readInt(file, "display/y", -kFarthest, kFarthest, kFarthest + 1);
+    if (x <= kFarthest && y <= kFarthest)
+        prefs.position = QPoint(x, y);
+    return prefs;
+}
+
+bool WritePreferences(const QString& path, const Preferences& prefs)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue("sound/effects", prefs.effects);
+    file.setValue("sound/music", prefs.music);
+    file.setValue("sound/volume", prefs.volume);
+    file.setValue("display/scale", prefs.scale);
+    file.setValue("display/fullScreen", prefs.fullScreen);
+    if (prefs.position) {
+        file.setValue("display/x", prefs.position->x());
+        file.setValue("display/y", prefs.position->y());
+    }
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+void ApplySoundPreferences(const Preferences& prefs)
+{
+    if (auto* audio = sys().audio)
+        audio->setVolumes(prefs.effects ? prefs.volume : 0, prefs.music ? prefs.volume : 0);
+}
+
+} // namespace kz

@@ -1,0 +1,30 @@
+#pragma once
+// The player's own settings, kept apart from the records: a QSettings file in
+// $XDG_CONFIG_HOME/kezora/. Every value is checked on its own; one that is
+// missing, of the wrong kind or out of range takes its default.
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+namespace kz {
+
+struct Preferences {
+    bool effects = true;  // 効果音
+    bool music = true;    // 音楽
+    int volume = 100;     // 音量: 0, 25, 50, 75 or 100 %
+    int scale = 0;        // 0: 自動, else 1 to 4
+    bool fullScreen = false;
+    std::optional<QPoint> position; // the window's place, when it was kept
+};
+
+QString PreferencesPath();
+Preferences ReadPreferences(const QString& path);
+// False when the file could not be written; the game goes on with the values.
+bool WritePreferences(const QString& path, const Preferences& prefs);
+
+// Sets the audio device's volumes from the settings. What the game plays and
+// when stays as it is: muted effects and music are still commanded and traced.
+void ApplySoundPreferences(const Preferences& prefs);
+
+} // namespace kz

@@ -1,0 +1,23 @@
+// libFuzzer entry: any bytes as the preferences file. Every value read must
+// be one the menus can show.
+#include "services/Preferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.path() + "/kezora.conf";
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    const kz::Preferences p = kz::ReadPreferences(path);
+    if (p.volume < 0 || p.volume > 100 || p.volume % 25 != 0)
+        std::abort();
+    return 0;
+}
