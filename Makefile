@@ -63,6 +63,7 @@ bench: deps-test
 # Reliability campaigns, longer than make test runs them (docs/reliability.md).
 fuzz:
 	tools/fuzz/run.sh $(or $(RUNS),1000000)
+	tools/fuzz/run.sh $(or $(RUNS),1000000) fuzz_replay
 
 monkey: build-tests
 	cd build && QT_QPA_PLATFORM=offscreen nice ./kezora-monkey $(or $(SCRIPTS),10000)

@@ -9,6 +9,7 @@
 #include "presentation/Scoreboard.h"
 #include "services/Sound.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kz {
@@ -21,25 +22,33 @@ std::int16_t CharmFor(int m)
     return table[m];
 }
 
-bool JudgeRoutine()
+RoutinePoints PointsOf(const GameState& s)
 {
-    auto& s = state();
-    auto& p = sys();
-    auto& rnd = p.random;
-
-    if (s.SMALL_TECH > 10) s.SMALL_TECH = 10;
-    if (s.BIG_TECH > 10) s.BIG_TECH = 10;
-    if (s.FAULT_SCORE > 10) s.FAULT_SCORE = 10;
-    if (s.FAULT_SCORE < 0) s.FAULT_SCORE = 0;
-
     int kinds = 0;
     for (int k = 0; k <= 6; ++k)
         kinds += s.MOVE_USED[k];
-    s.CHARM = CharmFor(kinds);
-    if (s.STOP_FLAG == 1)
-        return false;
+    RoutinePoints r;
+    r.smallTech = std::min<int>(s.SMALL_TECH, 10);
+    r.bigTech = std::min<int>(s.BIG_TECH, 10);
+    r.fault = std::clamp<int>(s.FAULT_SCORE, 0, 10);
+    r.charm = CharmFor(kinds);
+    return r;
+}
 
-    s.EVALUATION = (s.SMALL_TECH + s.BIG_TECH + s.FAULT_SCORE + s.CHARM) / 4.0;
+void ClampPoints()
+{
+    auto& s = state();
+    const RoutinePoints r = PointsOf(s);
+    s.SMALL_TECH = static_cast<std::int16_t>(r.smallTech);
+    s.BIG_TECH = static_cast<std::int16_t>(r.bigTech);
+    s.FAULT_SCORE = static_cast<std::int16_t>(r.fault);
+    s.CHARM = static_cast<std::int16_t>(r.charm);
+}
+
+void ShowPoints()
+{
+    const auto& s = state();
+    auto& p = sys();
     ShowMessage(1, "評価");
     PlaySound(11);
     p.pause(600);
@@ -50,6 +59,20 @@ bool JudgeRoutine()
     else
         ShowMessage(1, "減点 -" + Blank(10 - s.FAULT_SCORE));
     p.pause(100);
+}
+
+bool JudgeRoutine()
+{
+    auto& s = state();
+    auto& p = sys();
+    auto& rnd = p.random;
+
+    ClampPoints();
+    if (s.STOP_FLAG == 1)
+        return false;
+
+    s.EVALUATION = PointsOf(s).evaluation();
+    ShowPoints();
     WaitForPre();
 
     ShowMessage(1, "審査員評価");

@@ -1,11 +1,14 @@
 #include "game/PerformanceTurn.h"
 
 #include "game/GameState.h"
+#include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
 #include "game/World.h"
 #include "performance/MatZones.h"
 #include "performance/Motions.h"
 #include "performance/Passes.h"
+#include "performance/Tape.h"
+#include "performance/Watch.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "shell/Am.h"
@@ -40,17 +43,40 @@ static void resetPassInputs(GameState& s)
     s.HAND_STEP = 0;
 }
 
-bool PerformTurn()
+std::int16_t MatchFrameWait(int match)
+{
+    const auto wait = static_cast<std::int16_t>(60 - 5 * match);
+    return wait < 5 ? std::int16_t{5} : wait;
+}
+
+void PrepareTurn(const QString& name, std::int16_t frameWait)
 {
     auto& s = state();
-    ShowMessage(1, am().nameCaption(s.CUR_SEAT) + "ｻﾝの演技");
+    ShowMessage(1, name + "ｻﾝの演技");
     s.POS_X = mat::kStartX;
     s.POS_Y = 95;
     s.SPEED_X = 1;
-    s.FRAME_WAIT = static_cast<std::int16_t>(60 - 5 * s.MATCH_NO);
-    if (s.FRAME_WAIT < 5)
-        s.FRAME_WAIT = 5;
+    s.FRAME_WAIT = frameWait;
+}
+
+static void outOfBounds(GameState& s, int points, FaultKind kind)
+{
+    s.FAULT_SCORE = static_cast<std::int16_t>(s.FAULT_SCORE - points);
+    if (RoutineWatcher* w = Watcher(); w && points > 0)
+        w->faultTaken(kind, points);
+}
+
+bool PerformTurn()
+{
+    auto& s = state();
+    PrepareTurn(am().nameCaption(s.CUR_SEAT), MatchFrameWait(s.MATCH_NO));
     WaitForAre();
+    return PerformRoutine();
+}
+
+bool PerformRoutine()
+{
+    auto& s = state();
     PlayMove("挨拶");
     if (s.STOP_FLAG == 1)
         return false;
@@ -67,19 +93,26 @@ bool PerformTurn()
     s.FAULT_SCORE = 10;
     s.SPEED_X = 1;
     s.SPEED_Y = 0;
+    // Every routine is recorded, except one that is itself a replay.
+    const bool replaying = TapePlaying();
+    if (!replaying)
+        StartRecording();
     resetPassInputs(s);
     sys().note("pass forward");
     ForwardPass();
-    s.FAULT_SCORE = static_cast<std::int16_t>(s.FAULT_SCORE - ForwardOutOfBounds(s.POS_X));
+    outOfBounds(s, ForwardOutOfBounds(s.POS_X), FaultKind::OutForward);
 
     resetPassInputs(s);
     s.SPEED_X = -8;
     sys().note("pass return");
     ReturnPass();
-    s.FAULT_SCORE = static_cast<std::int16_t>(s.FAULT_SCORE - ReturnOutOfBounds(s.POS_X));
+    outOfBounds(s, ReturnOutOfBounds(s.POS_X), FaultKind::OutReturn);
+    const Tape tape = replaying ? Tape{} : StopRecording();
 
     if (s.STOP_FLAG == 1)
         return false;
+    if (!replaying)
+        KeepRoutine(tape);
     PlaySound(9);
     PlayMove("終わり");
     return true;

@@ -4,11 +4,21 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 
 namespace kz {
 
 // Returns false when a stop was requested during the turn.
 bool PerformTurn();
+
+// The turn in its parts: the lower line names the athlete and the athlete
+// stands at the start at the given pace; then, after Are You Ready?, the
+// routine itself (greeting, countdown, both passes, closing pose).
+void PrepareTurn(const QString& name, std::int16_t frameWait);
+bool PerformRoutine();
+
+// A match's pace: how long each frame of a motion rests.
+std::int16_t MatchFrameWait(int match);
 
 // Points taken from 減点 by where a pass ended.
 int ForwardOutOfBounds(int posX);

@@ -38,15 +38,7 @@ void setAllNamesWhite()
 
 QString matchTitle(int match, int baseLevel)
 {
-    const QString bl = "(B.L." + Blank(baseLevel) + ")";
-    switch (match) {
-    case 6: return "大会初戦" + bl;
-    case 7: return "大会２回戦" + bl;
-    case 8: return "準々決勝" + bl;
-    case 9: return "準決勝" + bl;
-    case 10: return "決勝" + bl;
-    default: return "予選" + Blank(match) + "試合目" + bl;
-    }
+    return MatchName(match) + "(B.L." + Blank(baseLevel) + ")";
 }
 
 // A button that hides hands the keys back to the arena, where the routine's
@@ -138,6 +130,18 @@ void ShowSeatNames(int lastSeat)
         am().setNameCaption(seat, s.PL_NAME[seat]);
     for (int seat = lastSeat + 1; seat < kSeats; ++seat)
         am().setNameCaption(seat, " ");
+}
+
+QString MatchName(int match)
+{
+    switch (match) {
+    case 6: return "大会初戦";
+    case 7: return "大会２回戦";
+    case 8: return "準々決勝";
+    case 9: return "準決勝";
+    case 10: return "決勝";
+    default: return "予選" + Blank(match) + "試合目";
+    }
 }
 
 bool TournamentRunning()

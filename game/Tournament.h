@@ -2,7 +2,12 @@
 // The spine of the game: a tournament of ten matches, run as one long call
 // from the START click, with its two button waits, Game Over and placings.
 
+#include <QString>
+
 namespace kz {
+
+// "予選 1試合目" .. "決勝": a match as the upper line names it.
+QString MatchName(int match);
 
 void StartTournament();
 void RunTournament();

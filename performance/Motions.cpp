@@ -3,6 +3,8 @@
 #include "game/GameState.h"
 #include "game/World.h"
 #include "performance/SpriteRenderer.h"
+#include "performance/Tape.h"
+#include "performance/Watch.h"
 #include "platform/Platform.h"
 #include "services/Sound.h"
 
@@ -151,11 +153,14 @@ void PlayMove(const QString& name)
             s.FRAME_WAIT = static_cast<std::int16_t>(st.value);
             break;
         case MotionStep::Events:
-            p.yield();
+            TapeYield();
             break;
         }
     }
+    const int small = s.SMALL_TECH, big = s.BIG_TECH;
     applyCredit(s, motion->credit);
+    if (RoutineWatcher* w = Watcher(); w && motion->credit != Credit::None)
+        w->movePerformed(name, s.SMALL_TECH - small, s.BIG_TECH - big);
 }
 
 } // namespace kz

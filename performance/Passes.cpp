@@ -5,22 +5,12 @@
 #include "performance/MatZones.h"
 #include "performance/Motions.h"
 #include "performance/SpriteRenderer.h"
+#include "performance/Tape.h"
+#include "performance/Watch.h"
 #include "platform/Platform.h"
 #include "services/Sound.h"
 
 namespace kz {
-
-void CountHand()
-{
-    state().HAND_CNT += 1;
-    sys().note("input hand");
-}
-
-void CountFoot()
-{
-    state().FOOT_CNT += 1;
-    sys().note("input foot");
-}
 
 namespace {
 
@@ -46,12 +36,16 @@ void comboBonus(GameState& s)
         s.SMALL_TECH = static_cast<std::int16_t>(s.SMALL_TECH + 2);
         s.BIG_TECH = static_cast<std::int16_t>(s.BIG_TECH + 1);
         s.COMBO_CNT = 0;
+        if (RoutineWatcher* w = Watcher())
+            w->comboBonus(2, 1);
     }
 }
 
-void fault(GameState& s)
+void fault(GameState& s, FaultKind kind)
 {
     s.FAULT_SCORE = static_cast<std::int16_t>(s.FAULT_SCORE - 1);
+    if (RoutineWatcher* w = Watcher())
+        w->faultTaken(kind, 1);
 }
 
 void verticalMoveAndLanding(GameState& s)
@@ -67,7 +61,6 @@ void verticalMoveAndLanding(GameState& s)
 
 void forwardHandMove(GameState& s)
 {
-    auto& p = sys();
     const int step = s.HAND_STEP;
     if (step == 1) {
         s.SPEED_X = 0;
@@ -81,7 +74,7 @@ void forwardHandMove(GameState& s)
         s.SPEED_Y = 0;
         singleFrame(28);
         s.HAND_STEP += 1;
-        p.yield();
+        TapeYield();
         if (s.HAND_CNT >= 1)
             s.HAND_STEP = 51;
         if (s.FOOT_CNT > 0)
@@ -89,30 +82,30 @@ void forwardHandMove(GameState& s)
     } else if (step >= 31 && step <= 40) {
         endHandMove(s);
     } else if (step == 51) {
-        p.yield();
+        TapeYield();
         PlayMove("側転");
-        p.yield();
+        TapeYield();
         if (s.HAND_CNT >= 2)
             s.HAND_STEP = 52;
         else
             endHandMove(s);
     } else if (step == 52) {
         PlayMove("側転2");
-        p.yield();
+        TapeYield();
         if (s.HAND_CNT >= 4)
             s.HAND_STEP = 53;
         else
             endHandMove(s);
     } else if (step == 53) {
         PlayMove("側転2");
-        p.yield();
+        TapeYield();
         if (s.HAND_CNT >= 2)
             s.HAND_STEP = 54;
         else
             endHandMove(s);
     } else if (step == 54) {
         PlayMove("側転2");
-        p.yield();
+        TapeYield();
         endHandMove(s);
     } else if (step == 55) {
         PlayMove("ハンド");
@@ -125,11 +118,10 @@ void forwardHandMove(GameState& s)
 void ForwardPass()
 {
     auto& s = state();
-    auto& p = sys();
     while (s.SPEED_X >= 0) {
         if (s.STOP_FLAG == 1)
             return;
-        p.yield();
+        TapeYield();
         if (s.FOOT_CNT >= 1 && s.JUMP_STEP == 0 && s.HAND_STEP == 0) {
             s.COMBO_CNT = 0;
             s.MOVE_MODE = 2;
@@ -143,16 +135,16 @@ void ForwardPass()
             s.HAND_CNT = 0;
         }
         if (s.FOOT_CNT > 3)
-            fault(s);
+            fault(s, FaultKind::FootMash);
         if (s.HAND_CNT > 5)
-            fault(s);
+            fault(s, FaultKind::HandMash);
 
         switch (s.MOVE_MODE) {
         case 0:
             s.SPEED_X = 8;
             PlayMove("走る");
             if (s.POS_X > mat::kForwardRunFreeTo)
-                fault(s);
+                fault(s, FaultKind::Overrun);
             break;
         case 1:
             forwardHandMove(s);
@@ -200,11 +192,10 @@ void ForwardPass()
 void ReturnPass()
 {
     auto& s = state();
-    auto& p = sys();
     while (s.SPEED_X <= 0) {
         if (s.STOP_FLAG == 1)
             return;
-        p.yield();
+        TapeYield();
         if (s.FOOT_CNT >= 1 && s.JUMP_STEP == 0 && s.HAND_STEP == 0) {
             s.HAND_CNT = 0;
             s.COMBO_CNT = 0;
@@ -218,14 +209,14 @@ void ReturnPass()
             s.HAND_STEP = 1;
             s.HAND_CNT = 0;
         }
-        p.yield();
+        TapeYield();
 
         switch (s.MOVE_MODE) {
         case 0:
             s.SPEED_X = -8;
             PlayMove("戻る");
             if (s.POS_X < mat::kReturnRunFreeFrom)
-                fault(s);
+                fault(s, FaultKind::Overrun);
             break;
         case 1:
             if (s.HAND_STEP == 1) {
@@ -238,7 +229,7 @@ void ReturnPass()
             }
             break;
         case 2:
-            p.yield();
+            TapeYield();
             if (s.FOOT_CNT >= 1 && s.SPEED_Y < 0 && s.POS_Y > 65 && s.POS_Y < 95) {
                 s.FOOT_CNT = 0;
                 PlayMove("スワン");

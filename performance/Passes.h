@@ -8,6 +8,8 @@ namespace kz {
 // and a jump keep a playable length in every match.
 constexpr int kSingleFramePause = 16;
 
+// A press of the hand or foot control reaches its counter (Tape.cpp: while
+// a replay plays, the player's own presses only stop it).
 void CountHand();
 void CountFoot();
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <cstdint>
 #include <optional>
@@ -48,6 +49,8 @@ public:
     virtual void inform(const QString& title, const QString& text) = 0;
     // A plain warning with one OK button.
     virtual void warn(const QString& title, const QString& text) = 0;
+    // One line picked from a list (the first is preselected); nullopt when cancelled.
+    virtual std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) = 0;
 };
 
 class AudioDevice {

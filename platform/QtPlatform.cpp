@@ -1,6 +1,11 @@
 #include "platform/QtPlatform.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -110,6 +115,29 @@ void QtDialogs::warn(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent_);
     box.exec();
+}
+
+std::optional<int> QtDialogs::choose(const QString& title, const QString& prompt, const QStringList& items)
+{
+    QDialog box(parent_);
+    box.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(prompt, &box));
+    auto* list = new QListWidget(&box);
+    list->addItems(items);
+    list->setCurrentRow(0);
+    // Wide enough for the longest line, tall enough for ten without scrolling.
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
+    list->setMinimumHeight(std::min<int>(10, static_cast<int>(items.size())) * list->sizeHintForRow(0) + 2 * list->frameWidth() + 4);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemActivated, &box, &QDialog::accept);
+    if (box.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return std::nullopt;
+    return list->currentRow();
 }
 
 } // namespace kz

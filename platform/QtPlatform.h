@@ -39,6 +39,7 @@ public:
                                    const QString& initial) override;
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
+    std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) override;
 
 private:
     QWidget* parent_;

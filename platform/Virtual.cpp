@@ -83,6 +83,26 @@ void ScriptedDialogs::warn(const QString& title, const QString& text)
         platform->note("dialog warn " + oneLine(title) + " | " + oneLine(text));
 }
 
+std::optional<int> ScriptedDialogs::choose(const QString& title, const QString& prompt, const QStringList& items)
+{
+    asked.push_back({"choose", title, prompt});
+    std::optional<int> result;
+    if (!answers.empty()) {
+        const QString a = answers.front();
+        answers.pop_front();
+        bool number = false;
+        const int n = a.toInt(&number);
+        if (number && n >= 1 && n <= items.size())
+            result = n - 1;
+        else if (items.contains(a))
+            result = static_cast<int>(items.indexOf(a));
+    }
+    if (platform)
+        platform->note("dialog choose " + oneLine(title) + " | " + oneLine(prompt) + " | " + items.join(" / ") + " -> "
+                       + (result ? items[*result] : QStringLiteral("(cancel)")));
+    return result;
+}
+
 bool RecordingAudio::openMusic(const QString& path)
 {
     calls << "open " + path;

@@ -59,6 +59,8 @@ public:
                                    const QString& initial) override;
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
+    // The answer is the line's number (from 1) or its text; anything else cancels.
+    std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) override;
 };
 
 class RecordingAudio final : public AudioDevice {

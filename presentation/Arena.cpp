@@ -66,9 +66,13 @@ void ResetArena()
 
 void DrawCrowd()
 {
+    DrawCrowd(sys().random);
+}
+
+void DrawCrowd(Random& rnd)
+{
     const auto& s = state();
     auto& a = am();
-    auto& rnd = sys().random;
     const int faces = 5 * s.MATCH_NO + 61;
     QPainter p(&a.BG);
     for (int i = 0; i < faces; ++i) {
@@ -91,6 +95,45 @@ void DrawCrowd()
         v.drawImage(QPoint(0, 0), a.BG, QRect(QPoint(0, 0), a.BGV->size()));
     }
     sys().note(QString("crowd %1").arg(faces));
+    a.BGV->present();
+}
+
+void ShowNotes(const std::vector<QStringList>& columns)
+{
+    auto& a = am();
+    QImage& view = a.BGV->image();
+    // Below Are You Ready? and Press Key!, which stand over the arena's top.
+    const QRect panel(12, 118, view.width() - 24, view.height() - 126);
+    QPainter p(&view);
+    p.fillRect(panel, QColor(0, 0, 40, 235));
+    QFont font = a.BGV->font();
+    font.setPixelSize(14);
+    p.setFont(font);
+    const int lineHeight = QFontMetrics(font).height() + 2;
+    const int width = panel.width() / std::max<int>(1, static_cast<int>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        int y = panel.top() + 6;
+        for (const QString& line : columns[c]) {
+            sys().note("note " + line);
+            // Each column's first line is its heading.
+            p.setPen(line == columns[c].first() ? QColor(255, 220, 80) : QColor(Qt::white));
+            p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += lineHeight;
+        }
+    }
+    p.end();
+    a.BGV->present(panel);
+}
+
+void ClearNotes()
+{
+    auto& a = am();
+    {
+        QPainter v(&a.BGV->image());
+        v.setCompositionMode(QPainter::CompositionMode_Source);
+        v.drawImage(QPoint(0, 0), a.BG, QRect(QPoint(0, 0), a.BGV->size()));
+    }
     a.BGV->present();
 }
 

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <QStringList>
+#include <vector>
+
 namespace kz {
+
+class Random;
 
 void ResetArena();
 void DrawCrowd();
+// The crowd drawn with another generator than the game's (practice, replays).
+void DrawCrowd(Random& rnd);
 void DrawRecordBoard();
+
+// Columns of text on a dark panel over the arena (a practice summary), and
+// the arena as it was under them.
+void ShowNotes(const std::vector<QStringList>& columns);
+void ClearNotes();
 
 } // namespace kz

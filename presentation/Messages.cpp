@@ -27,4 +27,13 @@ void ShowMessage(int line, const QString& text)
     }
 }
 
+void ShowFeedback(const QString& text)
+{
+    auto& a = am();
+    sys().note("feedback " + QString(text).replace('\n', "／"));
+    a.L_MES2->move(0, 0);
+    // Painted when the window next handles its events, between frames.
+    a.L_MES2->setText(text);
+}
+
 } // namespace kz

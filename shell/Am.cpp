@@ -1,6 +1,7 @@
 #include "shell/Am.h"
 
 #include "game/GameState.h"
+#include "game/Practice.h"
 #include "game/Tournament.h"
 #include "game/World.h"
 #include "performance/EndingShow.h"
@@ -10,6 +11,7 @@
 #include "shell/Layout.h"
 #include "shell/Display.h"
 #include "shell/Menus.h"
+#include "shell/PracticeMenus.h"
 #include "shell/SoundMenu.h"
 #include "services/Sound.h"
 
@@ -79,7 +81,17 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
-        if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease)
+        const QEvent::Type type = ev->type();
+        if (ReplayRunning() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress
+                                || type == QEvent::MouseButtonDblClick)) {
+            // Any key or click stops a replay, and does nothing else.
+            auto* w = qobject_cast<QWidget*>(obj);
+            if (!w || w->window() != window_)
+                return false;
+            StopSession();
+            return true;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
             return false;
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || w->window() != window_)
@@ -412,10 +424,15 @@ void Am::buildMenus()
     bar_ = menuBar();
     M_MENU[0] = bar_->addMenu("GAME");
     MENU1[0] = M_MENU[0]->addAction("開始");
+    practiceAction = M_MENU[0]->addAction("練習");
+    replayAction = M_MENU[0]->addAction("リプレイ");
     MENU1[1] = M_MENU[0]->addSeparator();
     MENU1[2] = M_MENU[0]->addAction("バージョン");
     MENU1[3] = M_MENU[0]->addAction("終了");
-    connect(MENU1[0], &QAction::triggered, this, [] { guarded(OnMenuStartStop); });
+    connect(MENU1[0], &QAction::triggered, this, [] { guarded(OnStartStopMenu); });
+    connect(practiceAction, &QAction::triggered, this, [] { guarded(OnPracticeMenu); });
+    connect(replayAction, &QAction::triggered, this, [] { guarded(OnReplayMenu); });
+    connect(M_MENU[0], &QMenu::aboutToShow, this, [] { RefreshGameMenu(); });
     connect(MENU1[2], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("バージョン"); }); });
     connect(MENU1[3], &QAction::triggered, this, [] { guarded(QuitGame); });
 

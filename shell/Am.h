@@ -140,6 +140,9 @@ public:
     std::array<QAction*, 4> MENU1{};
     std::array<QAction*, 4> MENU2{};
     std::array<QAction*, 3> MENU3{};
+    // GAME → 練習 and リプレイ, after 開始.
+    QAction* practiceAction = nullptr;
+    QAction* replayAction = nullptr;
 
     // Image stores and work surfaces.
     QImage M_BG, BG, KAO, N_FONT, CHA, M_CHA, Dummy;

@@ -1,5 +1,6 @@
 #include "shell/EntryPoints.h"
 
+#include "game/ReplayKeeper.h"
 #include "game/World.h"
 #include "platform/Platform.h"
 #include "game/Settings.h"
@@ -23,8 +24,10 @@ void QuitGame()
     if (sys().quitRequested)
         return;
     sys().note("quit");
-    // A record set since the last save must not be lost on the way out.
+    // A record set since the last save must not be lost on the way out,
+    // nor a routine just kept.
     SaveSettings();
+    FlushKeptRoutines();
     sys().requestQuit();
     QCoreApplication::quit();
 }

@@ -1,5 +1,7 @@
-// Every input that ever broke the records-file reader, replayed (the fuzzer
-// keeps them in fuzz-regressions/), plus the seed corpus the fuzzer starts from.
+// Every input that ever broke the records-file or replay-file reader, replayed
+// (the fuzzer keeps them in fuzz-regressions/ and replay-regressions/), plus
+// the seed corpora the fuzzer starts from.
+#include "ReplayProperty.h"
 #include "SettingsProperty.h"
 
 #include <QDir>
@@ -10,13 +12,13 @@
 
 namespace {
 
-void replayFolder(const QString& path)
+void replayFolder(const QString& path, std::string (*check)(const QByteArray&) = kz::fuzz::CheckSettingsBytes)
 {
     const QDir dir(path);
     for (const QString& name : dir.entryList(QDir::Files)) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_EQ(kz::fuzz::CheckSettingsBytes(f.readAll()), "") << name.toStdString();
+        EXPECT_EQ(check(f.readAll()), "") << name.toStdString();
     }
 }
 
@@ -33,4 +35,17 @@ TEST(SettingsReader, TheSeedFilesHold)
     ASSERT_EQ(QProcess::execute("python3", {KEZORA_FUZZ_SEEDS, dir.path()}), 0);
     ASSERT_GT(QDir(dir.path()).entryList(QDir::Files).size(), 10);
     replayFolder(dir.path());
+}
+
+TEST(ReplayReader, InputsThatOnceBrokeItStayFixed)
+{
+    replayFolder(KEZORA_REPLAY_REGRESSIONS, kz::fuzz::CheckReplayBytes);
+}
+
+TEST(ReplayReader, TheSeedFilesHold)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(QProcess::execute("python3", {KEZORA_REPLAY_SEEDS, dir.path()}), 0);
+    ASSERT_GT(QDir(dir.path()).entryList(QDir::Files).size(), 10);
+    replayFolder(dir.path(), kz::fuzz::CheckReplayBytes);
 }

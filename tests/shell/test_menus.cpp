@@ -76,12 +76,14 @@ TEST(MenuBar, HasTheGamePlayersAndHelpMenus)
     EXPECT_EQ(a.MENU3[2]->text(), "Kez.htm を開く");
     EXPECT_EQ(a.M_MENU[2]->actions(), QList<QAction*>({a.MENU3[0], a.MENU3[1], a.MENU3[2]}));
 
+    // 練習 and リプレイ follow 開始.
+    EXPECT_EQ(a.practiceAction->text(), "練習");
+    EXPECT_EQ(a.replayAction->text(), "リプレイ");
     const QList<QAction*> game = a.M_MENU[0]->actions();
-    ASSERT_EQ(game.size(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(game[i], a.MENU1[i]);
-    for (QAction* item : {a.MENU1[0], a.MENU1[2], a.MENU1[3], a.MENU2[0], a.MENU2[1], a.MENU2[2], a.MENU2[3],
-                          a.MENU3[0], a.MENU3[1], a.MENU3[2]})
+    const QList<QAction*> order = {a.MENU1[0], a.practiceAction, a.replayAction, a.MENU1[1], a.MENU1[2], a.MENU1[3]};
+    EXPECT_EQ(game, order);
+    for (QAction* item : {a.MENU1[0], a.practiceAction, a.replayAction, a.MENU1[2], a.MENU1[3], a.MENU2[0], a.MENU2[1],
+                          a.MENU2[2], a.MENU2[3], a.MENU3[0], a.MENU3[1], a.MENU3[2]})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 

@@ -4,6 +4,7 @@
 // audio device.
 
 #include "game/GameState.h"
+#include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
 #include "game/World.h"
 #include "platform/Virtual.h"
@@ -65,6 +66,7 @@ struct TestWorld {
         Surface::setPresentImmediately(false);
         installWorld(&s, nullptr, &platform);
         ResetTournamentGuards();
+        ResetReplayKeeper();
         window = std::make_unique<Am>();
         installWorld(&s, window.get(), &platform);
         trace.lines.clear();
@@ -78,6 +80,8 @@ struct TestWorld {
     }
     ~TestWorld()
     {
+        // Nothing this world kept may be written into the next one.
+        ResetReplayKeeper();
         window.reset();
         installWorld(nullptr, nullptr, nullptr);
     }

@@ -32,7 +32,7 @@ Action action(const QStringList& words, int lineNo)
 {
     if (words.isEmpty())
         fail(lineNo, "missing action");
-    static const QStringList verbs = {"hand", "foot", "space", "muhenkan", "lmb", "rmb", "menu", "click", "dblclick", "close", "key", "drag"};
+    static const QStringList verbs = {"hand", "foot", "space", "muhenkan", "lmb", "rmb", "menu", "click", "dblclick", "close", "key", "drag", "replay"};
     Action a;
     a.verb = words[0];
     if (!verbs.contains(a.verb))
@@ -103,6 +103,8 @@ Script ParseScript(const QString& text)
             }
         } else if (key == "appdir" && w.size() >= 2) {
             script.appDir = line.section(QRegularExpression("\\s+"), 1);
+        } else if (key == "datadir" && w.size() >= 2) {
+            script.dataDir = line.section(QRegularExpression("\\s+"), 1);
         } else if (key == "answer" && w.size() >= 2) {
             script.answers << line.section(QRegularExpression("\\s+"), 1);
         } else if (key == "end" && w.size() == 2) {
@@ -117,6 +119,8 @@ Script ParseScript(const QString& text)
             Event e;
             e.at = number(w[1], lineNo);
             e.action = action(w.mid(2), lineNo);
+            if (e.action.verb == "replay") // the file is the rest of the line
+                e.action.args = QStringList{line.section(QRegularExpression("\\s+"), 3)};
             e.order = order++;
             script.events.push_back(e);
         } else if (key == "in" && w.size() >= 6) {

@@ -10,7 +10,7 @@
 namespace kz::sim {
 
 struct Action {
-    QString verb;        // hand, foot, space, muhenkan, lmb, rmb, menu, click, dblclick, close
+    QString verb;        // hand, foot, space, muhenkan, lmb, rmb, menu, click, dblclick, close, replay
     QStringList args;
     int repeat = 1;
 };
@@ -34,6 +34,7 @@ struct Script {
     std::optional<double> titleDelay = 0;   // the title is clicked (or a key pressed) this long after it shows
     bool titleByKey = false;
     QString appDir;                   // empty: a fresh temporary folder
+    QString dataDir;                  // the user's data folder; empty: the program's, replays kept in memory
     std::vector<int> autoplay;        // seats that play good routines by themselves
     int autoplayUntil = 10;           // ... in matches up to this one
     QStringList answers;

@@ -3,10 +3,13 @@
 #include "Autoplayer.h"
 
 #include "game/GameState.h"
+#include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
 #include "game/World.h"
 #include "platform/Virtual.h"
 #include "shell/Am.h"
+#include "shell/EntryPoints.h"
+#include "shell/PracticeMenus.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
 
@@ -254,6 +257,10 @@ private:
                 w.MENU3[0]->trigger();
             else if (arg0 == "controls")
                 w.MENU3[1]->trigger();
+            else if (arg0 == "practice")
+                w.practiceAction->trigger();
+            else if (arg0 == "replay")
+                w.replayAction->trigger();
         } else if (a.verb == "click") {
             if (arg0 == "start")
                 clickIfVisible(w.GM_START, "start");
@@ -286,6 +293,9 @@ private:
             sendMouse(w.Image1, Qt::LeftButton, QEvent::MouseButtonDblClick);
         } else if (a.verb == "close") {
             w.close();
+        } else if (a.verb == "replay" && !a.args.isEmpty()) {
+            platform_.note("choose replay " + arg0);
+            guarded([&] { PlayReplayFile(arg0); });
         }
     }
 
@@ -363,6 +373,7 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
     // A fresh folder unless the script names one, so that no run sees another's records.
     QTemporaryDir scratch;
     platform.appDir = script.appDir.isEmpty() ? scratch.path() : script.appDir;
+    platform.dataDir = script.dataDir;
     dialogs.platform = &platform;
     for (const QString& a : script.answers)
         dialogs.answers.push_back(a);
@@ -371,6 +382,7 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
     GameState gameState;
     installWorld(&gameState, nullptr, &platform);
     ResetTournamentGuards();
+    ResetReplayKeeper();
     {
         Am window;
         installWorld(&gameState, &window, &platform);
@@ -383,6 +395,8 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
             window.setNameCaption(seat, name);
         }
         driver.runIdle();
+        FlushKeptRoutines();
+        ResetReplayKeeper();
         out.quit = platform.quitRequested && !out.stalled;
         for (const QString& l : DumpState()) {
             out.transcript << l;

@@ -5,24 +5,33 @@
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kezora-sim SCRIPT   (- reads standard input)\n");
+    const bool replay = argc == 3 && std::strcmp(argv[1], "replay") == 0;
+    if (argc != 2 && !replay) {
+        std::fprintf(stderr, "usage: kezora-sim SCRIPT   (- reads standard input)\n"
+                             "       kezora-sim replay FILE\n");
         return 2;
     }
-    QFile file;
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    const bool opened = path == "-" ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        std::fprintf(stderr, "kezora-sim: cannot read %s\n", argv[1]);
-        return 2;
+    QString text;
+    if (replay) {
+        // The replay file played as soon as the main window is up.
+        text = "at 0 replay " + QString::fromLocal8Bit(argv[2]) + "\n";
+    } else {
+        QFile file;
+        const QString path = QString::fromLocal8Bit(argv[1]);
+        const bool opened = path == "-" ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+        if (!opened) {
+            std::fprintf(stderr, "kezora-sim: cannot read %s\n", argv[1]);
+            return 2;
+        }
+        text = QString::fromUtf8(file.readAll());
     }
-    const QString text = QString::fromUtf8(file.readAll());
     try {
         const kz::sim::Script script = kz::sim::ParseScript(text);
         QTextStream out(stdout);

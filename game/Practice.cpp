@@ -1,0 +1,175 @@
+#include "game/Practice.h"
+
+#include "game/Commentary.h"
+#include "game/GameState.h"
+#include "game/Judging.h"
+#include "game/PerformanceTurn.h"
+#include "game/Text.h"
+#include "game/Tournament.h"
+#include "game/World.h"
+#include "performance/Tape.h"
+#include "platform/Platform.h"
+#include "presentation/Arena.h"
+#include "presentation/Messages.h"
+#include "shell/Am.h"
+
+#include <QAbstractButton>
+#include <algorithm>
+
+namespace kz {
+
+namespace {
+
+enum class Kind { None, Practice, Replay };
+Kind gKind = Kind::None;
+
+// The board as for a tournament while it lives; afterwards the state as it
+// was before and the board idle again. Nothing here may pause or yield: it
+// also runs while an end of the program unwinds the session.
+class Session {
+public:
+    explicit Session(Kind kind) : saved_(state()), lowerFont_(am().L_MES2->font())
+    {
+        gKind = kind;
+        auto& a = am();
+        // A smaller lower line: the feedback names a move with its points,
+        // sometimes with the fault that came with it on a second line.
+        QFont small = lowerFont_;
+        small.setPointSizeF(lowerFont_.pointSizeF() * 0.5);
+        a.L_MES2->setFont(small);
+        a.SELE->setVisible(false);
+        a.setMenuStartCaption("停止");
+        state().STOP_FLAG = 0;
+    }
+    ~Session()
+    {
+        StopPlaying();
+        auto& a = am();
+        a.Are->setVisible(false);
+        a.Pre->setVisible(false);
+        state() = saved_;
+        a.L_MES2->setFont(lowerFont_);
+        a.SELE->setVisible(true);
+        a.setMenuStartCaption("開始");
+        a.GM_START->setFocus();
+        gKind = Kind::None;
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+private:
+    GameState saved_;
+    QFont lowerFont_;
+};
+
+void setTheScene(int match, const QString& title)
+{
+    auto& s = state();
+    ResetArena();
+    s.MATCH_NO = match;
+    s.BASE_LEVEL = std::min(95, 60 + 2 * match);
+    DrawCrowd(PracticeRandom());
+    ShowMessage(0, title);
+}
+
+// The routine under way, told to the commentary.
+bool performWatched(Commentary& c)
+{
+    Watching watching(c);
+    return PerformRoutine();
+}
+
+// The judging's first steps, then the summary over the arena.
+void showResults(const Commentary& c)
+{
+    auto& s = state();
+    ClampPoints();
+    const RoutinePoints points = PointsOf(s);
+    s.EVALUATION = points.evaluation();
+    ShowPoints();
+    ShowMessage(1, "評価 " + QString::number(s.EVALUATION));
+    int kinds = 0;
+    for (int k = 0; k <= 5; ++k)
+        kinds += s.MOVE_USED[k];
+    ShowNotes(c.summary(points, kinds, s.MOVE_USED[6], s.BASE_LEVEL));
+}
+
+} // namespace
+
+bool PracticeRunning()
+{
+    return gKind == Kind::Practice;
+}
+
+bool ReplayRunning()
+{
+    return gKind == Kind::Replay;
+}
+
+bool SessionRunning()
+{
+    return gKind != Kind::None;
+}
+
+bool IdleForSession()
+{
+    return gKind == Kind::None && !TournamentRunning() && state().STOP_FLAG == 1;
+}
+
+Random& PracticeRandom()
+{
+    static Random random;
+    return random;
+}
+
+void RunPractice(int match)
+{
+    if (!IdleForSession() || match < 1 || match > 10)
+        return;
+    Session session(Kind::Practice);
+    auto& s = state();
+    setTheScene(match, "練習　" + MatchName(match) + "(B.L." + Blank(std::min(95, 60 + 2 * match)) + ")");
+    while (s.STOP_FLAG == 0) {
+        s.CUR_SEAT = 0;
+        s.MOVE_USED.fill(0);
+        PrepareTurn(am().nameCaption(0), MatchFrameWait(match));
+        WaitForAre();
+        if (s.STOP_FLAG == 1)
+            break;
+        Commentary c;
+        if (!performWatched(c))
+            break;
+        showResults(c);
+        WaitForPre();
+        ClearNotes();
+    }
+}
+
+void PlayReplay(const Routine& r)
+{
+    if (!IdleForSession())
+        return;
+    Session session(Kind::Replay);
+    auto& s = state();
+    setTheScene(r.match, "リプレイ　" + MatchName(r.match));
+    s.CUR_SEAT = static_cast<std::int16_t>(r.seat == Routine::kPractice ? 0 : r.seat);
+    s.MOVE_USED.fill(0);
+    PrepareTurn(r.name, static_cast<std::int16_t>(r.frameWait));
+    StartPlaying({r.yields, r.presses}, [] { StopSession(); });
+    Commentary c;
+    const bool done = performWatched(c);
+    StopPlaying();
+    if (!done)
+        return;
+    showResults(c);
+    WaitForPre();
+    ClearNotes();
+}
+
+void StopSession()
+{
+    if (gKind != Kind::None)
+        state().STOP_FLAG = 1;
+}
+
+} // namespace kz

@@ -1,0 +1,29 @@
+#pragma once
+// Practice and replays: routines outside any tournament. Both leave the game
+// as they found it: the state is put back afterwards, the game's random
+// generator is never drawn from, nothing is written to Kez.ini.
+
+#include "services/ReplayFile.h"
+
+namespace kz {
+
+class Random;
+
+// True while practice or a replay runs (also while it unwinds after a stop).
+bool PracticeRunning();
+bool ReplayRunning();
+bool SessionRunning();
+// Nothing is under way: no tournament, practice or replay.
+bool IdleForSession();
+
+// Routines at the pace of a match (1..10), one after another until stopped.
+void RunPractice(int match);
+// A kept routine played back in the arena at its pace.
+void PlayReplay(const Routine& r);
+// 停止, 練習 again, or a key or click during a replay.
+void StopSession();
+
+// Practice's own generator (the crowd), apart from the game's.
+Random& PracticeRandom();
+
+} // namespace kz

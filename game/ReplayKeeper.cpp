@@ -1,0 +1,155 @@
+#include "game/ReplayKeeper.h"
+
+#include "game/GameState.h"
+#include "game/Judging.h"
+#include "game/Practice.h"
+#include "game/World.h"
+#include "platform/Platform.h"
+#include "shell/Am.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+
+namespace kz {
+
+namespace {
+
+std::array<std::optional<Routine>, kReplaySlots> gMemory;
+std::vector<Routine> gPending;
+bool gFlushQueued = false;
+
+int index(ReplaySlot slot)
+{
+    return static_cast<int>(slot);
+}
+
+// Files only where the game has a data folder of its own and may save.
+bool usesFiles()
+{
+    return !sys().dataDir.isEmpty() && state().NO_SAVE == 0;
+}
+
+QString pathOf(ReplaySlot slot)
+{
+    return sys().dataPath(ReplayFileName(slot));
+}
+
+bool writeFile(const QString& name, const QByteArray& bytes)
+{
+    if (!QFileInfo(sys().dataDir).isDir())
+        QDir().mkpath(sys().dataDir);
+    return sys().files->write(sys().dataPath(name), bytes);
+}
+
+KeptReplay look(ReplaySlot slot)
+{
+    KeptReplay k;
+    k.slot = slot;
+    k.file = ReplayFileName(slot);
+    if (usesFiles()) {
+        if (const auto bytes = sys().files->read(pathOf(slot))) {
+            ReplayRead read = ParseReplay(*bytes);
+            k.routine = std::move(read.routine);
+            k.problem = read.problem;
+            return k;
+        }
+    }
+    // No file (never written, or it could not be): what this run kept.
+    k.routine = gMemory[index(slot)];
+    return k;
+}
+
+void store(ReplaySlot slot, const Routine& r)
+{
+    gMemory[index(slot)] = r;
+    if (usesFiles())
+        writeFile(ReplayFileName(slot), EncodeReplay(r));
+}
+
+void keep(const Routine& r)
+{
+    store(r.seat == Routine::kPractice ? ReplaySlot::Practice : static_cast<ReplaySlot>(index(ReplaySlot::Seat1) + r.seat), r);
+    const KeptReplay best = look(ReplaySlot::Best);
+    if (best.routine && !BetterRoutine(r, *best.routine))
+        return;
+    if (!best.problem.isEmpty()) {
+        // A best file that cannot be read is set aside, not overwritten:
+        // nothing the player saved is thrown away.
+        if (const auto bytes = sys().files->read(pathOf(ReplaySlot::Best)))
+            writeFile("replay-best.damaged.txt", *bytes);
+    }
+    store(ReplaySlot::Best, r);
+}
+
+} // namespace
+
+QString ReplayFileName(ReplaySlot slot)
+{
+    switch (slot) {
+    case ReplaySlot::Best: return "replay-best.txt";
+    case ReplaySlot::Practice: return "replay-practice.txt";
+    default: return QString("replay-seat%1.txt").arg(index(slot) - index(ReplaySlot::Seat1) + 1);
+    }
+}
+
+void KeepRoutine(const Tape& tape)
+{
+    const auto& s = state();
+    for (const PressesAt& p : tape.presses)
+        if (p.hand() > kMaxPressesPerYield || p.foot() > kMaxPressesPerYield)
+            return; // more than a file may hold at one yield: no exact replay
+    if (tape.yields > kMaxReplayYields)
+        return;
+    Routine r;
+    r.seat = PracticeRunning() ? Routine::kPractice : s.CUR_SEAT;
+    r.name = am().nameCaption(r.seat == Routine::kPractice ? 0 : s.CUR_SEAT);
+    r.match = s.MATCH_NO;
+    r.frameWait = s.FRAME_WAIT;
+    r.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm");
+    const RoutinePoints p = PointsOf(s);
+    r.smallTech = p.smallTech;
+    r.bigTech = p.bigTech;
+    r.fault = p.fault;
+    r.charm = p.charm;
+    r.yields = tape.yields;
+    r.presses = tape.presses;
+    // A pace or match the file cannot hold (never in play) is not kept.
+    if (r.match < 1 || r.match > 10 || r.frameWait < 5 || r.frameWait > 60)
+        return;
+    gPending.push_back(std::move(r));
+    if (!gFlushQueued) {
+        gFlushQueued = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { FlushKeptRoutines(); }, Qt::QueuedConnection);
+    }
+}
+
+void FlushKeptRoutines()
+{
+    gFlushQueued = false;
+    const std::vector<Routine> pending = std::exchange(gPending, {});
+    for (const Routine& r : pending)
+        keep(r);
+}
+
+std::vector<KeptReplay> KeptReplays()
+{
+    FlushKeptRoutines();
+    std::vector<KeptReplay> out;
+    for (int i = 0; i < kReplaySlots; ++i) {
+        KeptReplay k = look(static_cast<ReplaySlot>(i));
+        if (k.routine || !k.problem.isEmpty())
+            out.push_back(std::move(k));
+    }
+    return out;
+}
+
+void ResetReplayKeeper()
+{
+    gMemory = {};
+    gPending.clear();
+}
+
+} // namespace kz

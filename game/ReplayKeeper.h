@@ -1,0 +1,41 @@
+#pragma once
+// The routines kept to be watched again: the last of each seat, the last one
+// practised, and the best ever (highest 評価, then 小技 + 大技). In the game
+// they are small files in the data folder beside Kez.ini (docs/replay.md).
+// Without a data folder of its own (the headless driver and the tests leave
+// it empty) or when the user declined saving, they are kept for the run only.
+
+#include "performance/Tape.h"
+#include "services/ReplayFile.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace kz {
+
+enum class ReplaySlot { Best, Seat1, Seat2, Seat3, Seat4, Practice };
+constexpr int kReplaySlots = 6;
+
+// The routine just performed, from the tape of its passes and the state.
+// The files are written the next time the window handles events (the wait
+// that follows the routine), so no frame and no message waits for the disk.
+void KeepRoutine(const Tape& tape);
+// Writes at once what KeepRoutine left pending.
+void FlushKeptRoutines();
+
+struct KeptReplay {
+    ReplaySlot slot = ReplaySlot::Best;
+    QString file;                   // its name in the data folder
+    std::optional<Routine> routine; // empty when the file cannot be played
+    QString problem;                // why not
+};
+// What is kept, best first; slots that hold nothing are left out.
+std::vector<KeptReplay> KeptReplays();
+
+QString ReplayFileName(ReplaySlot slot);
+
+// Forgets what is kept in memory and anything pending (a fresh world).
+void ResetReplayKeeper();
+
+} // namespace kz
