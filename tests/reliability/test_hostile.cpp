@@ -10,6 +10,7 @@
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
 #include "sim/Simulation.h"
+#include "support/Files.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
@@ -28,18 +29,8 @@ using namespace kz;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using test::readAll;
+using test::writeAll;
 
 QByteArray noise(std::mt19937& rng, int n)
 {

@@ -5,6 +5,7 @@
 #include "game/Settings.h"
 #include "services/DataPaths.h"
 #include "services/RecordsFile.h"
+#include "support/Files.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
@@ -16,20 +17,6 @@
 using namespace kz;
 
 namespace {
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QByteArray kOld("Old\r\n\r\n 600\r\nOldA\r\nOldB\r\nOldC\r\nOldD\r\n");
 
@@ -48,7 +35,7 @@ TEST(DataPlace, ChosenFromWhatLiesBesideTheProgram)
     EXPECT_FALSE(where.portable);
 
     // A writable folder that holds Kez.ini: a portable copy keeps using it.
-    put(program + "/Kez.ini", kOld);
+    test::writeAll(program + "/Kez.ini", kOld);
     where = ResolveDataLocation(program, user);
     EXPECT_EQ(where.dataDir, program);
     EXPECT_TRUE(where.portable);
@@ -66,7 +53,7 @@ TEST(DataPlace, AnOldFileInAFolderThePlayerCannotWriteIsMigrated)
         GTEST_SKIP() << "root can write every folder (e2e_installed runs this as an ordinary user)";
     QTemporaryDir tmp;
     const QString program = tmp.path() + "/bin", user = tmp.path() + "/data/kezora";
-    put(program + "/Kez.ini", kOld);
+    test::writeAll(program + "/Kez.ini", kOld);
     QFile(program).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const DataLocation where = ResolveDataLocation(program, user);
     QFile(program).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -81,7 +68,7 @@ TEST(DataPlace, TheInstalledDataFolderIsPreferredToTheProgramsOwn)
     const QString bin = tmp.path() + "/usr/bin";
     QDir().mkpath(bin);
     EXPECT_EQ(FindAssetDir(bin), bin); // a build tree
-    put(tmp.path() + "/usr/share/kezora/KEZ_W0.wav", "RIFF");
+    test::writeAll(tmp.path() + "/usr/share/kezora/KEZ_W0.wav", "RIFF");
     EXPECT_EQ(FindAssetDir(bin), QDir::cleanPath(tmp.path() + "/usr/share/kezora"));
 }
 
@@ -99,7 +86,7 @@ struct Migration : ::testing::Test {
 
 TEST_F(Migration, AnOldFileIsReadOnceAndCopiedNeverWritten)
 {
-    put(program() + "/Kez.ini", kOld);
+    test::writeAll(program() + "/Kez.ini", kOld);
     {
         test::TestWorld w;
         place(w);
@@ -107,13 +94,13 @@ TEST_F(Migration, AnOldFileIsReadOnceAndCopiedNeverWritten)
         EXPECT_TRUE(w.dialogs.asked.empty()) << "no question when the old file is good";
         EXPECT_EQ(w.s.RECORD, 600);
         EXPECT_EQ(w.s.PL_NAME[0], "OldA");
-        EXPECT_EQ(read(user() + "/Kez.ini"), kOld);
+        EXPECT_EQ(test::readAll(user() + "/Kez.ini"), kOld);
         w.s.RECORD = 700;
         SaveSettings();
     }
-    EXPECT_EQ(read(program() + "/Kez.ini"), kOld);
+    EXPECT_EQ(test::readAll(program() + "/Kez.ini"), kOld);
     // Later starts read the user's copy; the old one no longer counts.
-    put(program() + "/Kez.ini", "Other\r\n\r\n 1\r\nX\r\nX\r\nX\r\nX\r\n");
+    test::writeAll(program() + "/Kez.ini", "Other\r\n\r\n 1\r\nX\r\nX\r\nX\r\nX\r\n");
     test::TestWorld again;
     place(again);
     LoadSettings();
@@ -123,13 +110,13 @@ TEST_F(Migration, AnOldFileIsReadOnceAndCopiedNeverWritten)
 
 TEST_F(Migration, ADamagedOldFileIsLeftAloneAndTheQuestionAsked)
 {
-    put(program() + "/Kez.ini", "Old\r\n\r\nnot a number\r\n");
+    test::writeAll(program() + "/Kez.ini", "Old\r\n\r\nnot a number\r\n");
     test::TestWorld w;
     place(w);
     w.dialogs.answers = {"yes"};
     LoadSettings();
     ASSERT_EQ(w.dialogs.asked.size(), 1u);
     EXPECT_EQ(w.dialogs.asked[0].title, "初期データーの作成");
-    EXPECT_EQ(read(program() + "/Kez.ini"), "Old\r\n\r\nnot a number\r\n");
+    EXPECT_EQ(test::readAll(program() + "/Kez.ini"), "Old\r\n\r\nnot a number\r\n");
     EXPECT_TRUE(QFile::exists(user() + "/Kez.ini")) << "the user's folder is made when first needed";
 }

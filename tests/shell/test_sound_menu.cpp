@@ -3,6 +3,7 @@
 #include "services/Sound.h"
 #include "shell/Am.h"
 #include "shell/SoundMenu.h"
+#include "support/Files.h"
 #include "support/TestWorld.h"
 
 #include <QFile>
@@ -31,13 +32,6 @@ QAction* item(Am& a, const QString& path)
             actions = found->menu()->actions();
     }
     return found;
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace
@@ -105,7 +99,7 @@ TEST(Preferences, BadValuesTakeTheirDefaultsOneByOne)
         {QByteArray(100000, '['), {true, true, 100}},
     };
     for (const Case& c : cases) {
-        put(path, c.text);
+        test::writeAll(path, c.text);
         const Preferences got = ReadPreferences(path);
         EXPECT_EQ(got.effects, c.want.effects) << c.text.left(60).toStdString();
         EXPECT_EQ(got.music, c.want.music) << c.text.left(60).toStdString();
@@ -114,17 +108,17 @@ TEST(Preferences, BadValuesTakeTheirDefaultsOneByOne)
     EXPECT_EQ(ReadPreferences(dir.path() + "/missing.conf").volume, 100);
 
     // The display's values, each on its own.
-    put(path, "[display]\nscale=3\nfullScreen=true\nx=-200\ny=40\n");
+    test::writeAll(path, "[display]\nscale=3\nfullScreen=true\nx=-200\ny=40\n");
     Preferences p = ReadPreferences(path);
     EXPECT_EQ(p.scale, 3);
     EXPECT_TRUE(p.fullScreen);
     EXPECT_EQ(p.position, QPoint(-200, 40));
-    put(path, "[display]\nscale=9\nfullScreen=yes\nx=1000000000000\ny=40\n");
+    test::writeAll(path, "[display]\nscale=9\nfullScreen=yes\nx=1000000000000\ny=40\n");
     p = ReadPreferences(path);
     EXPECT_EQ(p.scale, 0);
     EXPECT_FALSE(p.fullScreen);
     EXPECT_FALSE(p.position.has_value());
-    put(path, "[display]\nscale=-1\nx=12\n");
+    test::writeAll(path, "[display]\nscale=-1\nx=12\n");
     p = ReadPreferences(path);
     EXPECT_EQ(p.scale, 0);
     EXPECT_FALSE(p.position.has_value()) << "half a place is no place";
@@ -136,7 +130,7 @@ TEST(Preferences, BadValuesTakeTheirDefaultsOneByOne)
         const int n = int(gen() % 400);
         for (int i = 0; i < n; ++i)
             bytes += run % 2 ? char(gen()) : "[sound]\n=volume0123456789efcts\\@\"\n,"[gen() % 35];
-        put(path, bytes);
+        test::writeAll(path, bytes);
         const int v = ReadPreferences(path).volume;
         ASSERT_TRUE(v >= 0 && v <= 100 && v % 25 == 0) << v;
     }

@@ -5,6 +5,7 @@
 #include "game/Practice.h"
 #include "game/ReplayKeeper.h"
 #include "sim/Simulation.h"
+#include "support/Files.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
@@ -92,18 +93,8 @@ QStringList withoutFeedback(QStringList lines)
     return lines;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using test::readAll;
+using test::writeAll;
 
 // One practice routine at a match's pace, kept in dataDir; Press Key! after
 // it is never pressed, and 練習 again leaves.
