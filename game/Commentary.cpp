@@ -1,9 +1,9 @@
 #include "game/Commentary.h"
 
-#include "game/Text.h"
-#include "game/World.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
+#include "world/Text.h"
+#include "world/World.h"
 
 #include <algorithm>
 

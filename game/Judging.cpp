@@ -1,13 +1,13 @@
 #include "game/Judging.h"
 
-#include "game/GameState.h"
-#include "game/Text.h"
 #include "game/Tournament.h"
-#include "game/World.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "presentation/Scoreboard.h"
 #include "services/Sound.h"
+#include "world/GameState.h"
+#include "world/Text.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,18 @@
 #include "game/PerformanceTurn.h"
 
-#include "game/GameState.h"
 #include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
-#include "game/World.h"
-#include "performance/MatZones.h"
 #include "performance/Motions.h"
 #include "performance/Passes.h"
 #include "performance/Tape.h"
 #include "performance/Watch.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
-#include "shell/Am.h"
 #include "services/Sound.h"
+#include "world/Form.h"
+#include "world/GameState.h"
+#include "world/MatZones.h"
+#include "world/World.h"
 
 namespace kz {
 
@@ -74,7 +74,7 @@ bool PerformTurn()
     return PerformRoutine();
 }
 
-bool PerformRoutine()
+bool PerformRoutine(bool practising)
 {
     auto& s = state();
     PlayMove("挨拶");
@@ -112,7 +112,7 @@ bool PerformRoutine()
     if (s.STOP_FLAG == 1)
         return false;
     if (!replaying)
-        KeepRoutine(tape);
+        KeepRoutine(tape, practising);
     PlaySound(9);
     PlayMove("終わり");
     return true;

@@ -15,7 +15,8 @@ bool PerformTurn();
 // stands at the start at the given pace; then, after Are You Ready?, the
 // routine itself (greeting, countdown, both passes, closing pose).
 void PrepareTurn(const QString& name, std::int16_t frameWait);
-bool PerformRoutine();
+// practising: the routine is kept as the practice routine, not a seat's.
+bool PerformRoutine(bool practising = false);
 
 // A match's pace: how long each frame of a motion rests.
 std::int16_t MatchFrameWait(int match);

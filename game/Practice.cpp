@@ -1,19 +1,21 @@
 #include "game/Practice.h"
 
 #include "game/Commentary.h"
-#include "game/GameState.h"
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
-#include "game/Text.h"
 #include "game/Tournament.h"
-#include "game/World.h"
 #include "performance/Tape.h"
 #include "platform/Platform.h"
 #include "presentation/Arena.h"
 #include "presentation/Messages.h"
-#include "shell/Am.h"
+#include "world/Form.h"
+#include "world/GameState.h"
+#include "world/Text.h"
+#include "world/World.h"
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
 #include <algorithm>
 
 namespace kz {
@@ -73,10 +75,10 @@ void setTheScene(int match, const QString& title)
 }
 
 // The routine under way, told to the commentary.
-bool performWatched(Commentary& c)
+bool performWatched(Commentary& c, bool practising)
 {
     Watching watching(c);
-    return PerformRoutine();
+    return PerformRoutine(practising);
 }
 
 // The judging's first steps, then the summary over the arena.
@@ -137,7 +139,7 @@ void RunPractice(int match)
         if (s.STOP_FLAG == 1)
             break;
         Commentary c;
-        if (!performWatched(c))
+        if (!performWatched(c, true))
             break;
         showResults(c);
         WaitForPre();
@@ -157,7 +159,7 @@ void PlayReplay(const Routine& r)
     PrepareTurn(r.name, static_cast<std::int16_t>(r.frameWait));
     StartPlaying({r.yields, r.presses}, [] { StopSession(); });
     Commentary c;
-    const bool done = performWatched(c);
+    const bool done = performWatched(c, false);
     StopPlaying();
     if (!done)
         return;

@@ -1,11 +1,10 @@
 #include "game/ReplayKeeper.h"
 
-#include "game/GameState.h"
 #include "game/Judging.h"
-#include "game/Practice.h"
-#include "game/World.h"
 #include "platform/Platform.h"
-#include "shell/Am.h"
+#include "world/Form.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -95,7 +94,7 @@ QString ReplayFileName(ReplaySlot slot)
     }
 }
 
-void KeepRoutine(const Tape& tape)
+void KeepRoutine(const Tape& tape, bool practised)
 {
     const auto& s = state();
     for (const PressesAt& p : tape.presses)
@@ -104,7 +103,7 @@ void KeepRoutine(const Tape& tape)
     if (tape.yields > kMaxReplayYields)
         return;
     Routine r;
-    r.seat = PracticeRunning() ? Routine::kPractice : s.CUR_SEAT;
+    r.seat = practised ? Routine::kPractice : s.CUR_SEAT;
     r.name = am().nameCaption(r.seat == Routine::kPractice ? 0 : s.CUR_SEAT);
     r.match = s.MATCH_NO;
     r.frameWait = s.FRAME_WAIT;

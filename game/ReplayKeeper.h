@@ -20,7 +20,8 @@ constexpr int kReplaySlots = 6;
 // The routine just performed, from the tape of its passes and the state.
 // The files are written the next time the window handles events (the wait
 // that follows the routine), so no frame and no message waits for the disk.
-void KeepRoutine(const Tape& tape);
+// practised: a practice routine, else the routine of the seat in CUR_SEAT.
+void KeepRoutine(const Tape& tape, bool practised);
 // Writes at once what KeepRoutine left pending.
 void FlushKeptRoutines();
 

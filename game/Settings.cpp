@@ -1,9 +1,9 @@
 #include "game/Settings.h"
 
-#include "game/GameState.h"
-#include "game/World.h"
 #include "platform/Platform.h"
 #include "services/RecordsFile.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 namespace kz {
 

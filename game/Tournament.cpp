@@ -1,21 +1,23 @@
 #include "game/Tournament.h"
 
-#include "game/GameState.h"
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
-#include "game/Text.h"
-#include "game/World.h"
+#include "game/Settings.h"
 #include "performance/EndingShow.h"
 #include "platform/Platform.h"
+#include "platform/Surface.h"
 #include "presentation/Arena.h"
 #include "presentation/Messages.h"
 #include "presentation/Ranking.h"
 #include "presentation/Scoreboard.h"
-#include "shell/Am.h"
-#include "game/Settings.h"
 #include "services/Sound.h"
+#include "world/Form.h"
+#include "world/GameState.h"
+#include "world/Text.h"
+#include "world/World.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QPushButton>
 
 namespace kz {

@@ -1,11 +1,11 @@
 #include "performance/EndingShow.h"
 
-#include "game/GameState.h"
-#include "game/World.h"
 #include "performance/Motions.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "services/Sound.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 namespace kz {
 

@@ -1,4 +1,6 @@
 #pragma once
+// The ending show: a placed player's medal pose, and the hot spot's shortcut to it.
+
 #include <cstdint>
 
 namespace kz {

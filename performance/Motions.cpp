@@ -1,12 +1,12 @@
 #include "performance/Motions.h"
 
-#include "game/GameState.h"
-#include "game/World.h"
 #include "performance/SpriteRenderer.h"
 #include "performance/Tape.h"
 #include "performance/Watch.h"
 #include "platform/Platform.h"
 #include "services/Sound.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
 #include "performance/Passes.h"
 
-#include "game/GameState.h"
-#include "game/World.h"
-#include "performance/MatZones.h"
 #include "performance/Motions.h"
 #include "performance/SpriteRenderer.h"
 #include "performance/Tape.h"
 #include "performance/Watch.h"
 #include "platform/Platform.h"
 #include "services/Sound.h"
+#include "world/GameState.h"
+#include "world/MatZones.h"
+#include "world/World.h"
 
 namespace kz {
 

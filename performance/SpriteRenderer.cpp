@@ -1,10 +1,11 @@
 #include "performance/SpriteRenderer.h"
 
-#include "game/GameState.h"
-#include "game/World.h"
-#include "performance/MatZones.h"
 #include "platform/Platform.h"
-#include "shell/Am.h"
+#include "platform/Surface.h"
+#include "world/Form.h"
+#include "world/GameState.h"
+#include "world/MatZones.h"
+#include "world/World.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,6 @@
 #pragma once
+// Puts the athlete's sprite cells on the arena view.
+
 #include <QRect>
 #include <cstdint>
 

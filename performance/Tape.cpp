@@ -1,9 +1,9 @@
 #include "performance/Tape.h"
 
-#include "game/GameState.h"
-#include "game/World.h"
 #include "performance/Passes.h"
 #include "platform/Platform.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 namespace kz {
 

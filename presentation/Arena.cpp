@@ -1,10 +1,11 @@
 #include "presentation/Arena.h"
 
-#include "game/GameState.h"
-#include "game/Text.h"
-#include "game/World.h"
 #include "platform/Platform.h"
-#include "shell/Am.h"
+#include "platform/Surface.h"
+#include "world/Form.h"
+#include "world/GameState.h"
+#include "world/Text.h"
+#include "world/World.h"
 
 #include <QPainter>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The arena picture: its reset, the crowd, the record board, and notes over it.
 
 #include <QStringList>
 #include <vector>

@@ -1,8 +1,12 @@
 #include "presentation/Messages.h"
 
-#include "game/World.h"
 #include "platform/Platform.h"
-#include "shell/Am.h"
+#include "platform/Surface.h"
+#include "world/Form.h"
+#include "world/World.h"
+
+#include <QFrame>
+#include <QLabel>
 
 namespace kz {
 

@@ -1,4 +1,6 @@
 #pragma once
+// The two message lines under the arena.
+
 #include <QString>
 
 namespace kz {

@@ -1,11 +1,12 @@
 #include "presentation/Ranking.h"
 
-#include "game/GameState.h"
-#include "game/Text.h"
-#include "game/World.h"
 #include "platform/Platform.h"
-#include "shell/Am.h"
+#include "world/Form.h"
+#include "world/GameState.h"
+#include "world/Text.h"
+#include "world/World.h"
 
+#include <QFrame>
 #include <QListWidget>
 #include <array>
 

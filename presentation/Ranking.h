@@ -1,8 +1,19 @@
 #pragma once
+// The two ranking lists, and the bookkeeping after a match that goes with
+// ranking: totals, the record and eliminations.
+
 #include <QString>
 
 namespace kz {
 
+// The ranking passes are more than display: they are where eliminations and
+// the record happen. RankTotals copies each seat in play into its athlete
+// slot, adds the match to every athlete's total, raises RECORD and
+// RECORD_NAME to any total above them, eliminates (ATH_STATE 0) every athlete
+// whose match score is below the B.L., and fills List (総合) with the rest.
+// RankMatch fills SLIST with the match's scores and eliminates the same way
+// (an athlete already out stays out). Both set the seats' lines (PL_RANK,
+// PL_MRANK) for the highlighting.
 void RankTotals();
 void RankMatch();
 void MarkTotalsList();

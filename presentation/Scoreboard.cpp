@@ -1,9 +1,10 @@
 #include "presentation/Scoreboard.h"
 
-#include "game/Text.h"
-#include "game/World.h"
 #include "platform/Platform.h"
-#include "shell/Am.h"
+#include "platform/Surface.h"
+#include "world/Form.h"
+#include "world/Text.h"
+#include "world/World.h"
 
 #include <QPainter>
 

@@ -1,4 +1,6 @@
 #pragma once
+// The score grid: judges' marks, 得点 and 総合 drawn in the digit font.
+
 #include <QString>
 #include <cstdint>
 

@@ -1,19 +1,19 @@
 #include "shell/Am.h"
 
-#include "game/GameState.h"
 #include "game/Practice.h"
 #include "game/Tournament.h"
-#include "game/World.h"
 #include "performance/EndingShow.h"
 #include "performance/Passes.h"
 #include "platform/Platform.h"
+#include "services/Sound.h"
+#include "shell/Display.h"
 #include "shell/EntryPoints.h"
 #include "shell/Layout.h"
-#include "shell/Display.h"
 #include "shell/Menus.h"
 #include "shell/PracticeMenus.h"
 #include "shell/SoundMenu.h"
-#include "services/Sound.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cassert>
 
 namespace kz {
 
@@ -320,6 +321,13 @@ Am::~Am()
 {
 }
 
+Am& mainWindow()
+{
+    Form& form = am();
+    assert(dynamic_cast<Am*>(&form));
+    return static_cast<Am&>(form);
+}
+
 void Am::loadPictures()
 {
     M_BG = rgb(picture("M_BG", {786, 300}));
@@ -415,8 +423,9 @@ void Am::buildBoard()
         });
     }
 
-    Image1 = new HotSpot(HAI);
-    connect(Image1, &HotSpot::doubleClicked, this, [] { guarded(OnHotSpotDoubleClick); });
+    auto* hotSpot = new HotSpot(HAI);
+    Image1 = hotSpot;
+    connect(hotSpot, &HotSpot::doubleClicked, this, [] { guarded(OnHotSpotDoubleClick); });
 }
 
 void Am::buildMenus()

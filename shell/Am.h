@@ -1,16 +1,17 @@
 #pragma once
-// The main window. Its controls and pictures carry the names the game logic
-// addresses them by; the procedures reach them through am().
+// The main window and the widgets of its board: it fills in the form the
+// engine addresses by name (world/Form.h).
 
 #include "platform/Surface.h"
+#include "world/Form.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QCursor>
 #include <QFont>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -109,49 +110,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-class Am final : public QMainWindow {
+// The main window: it builds the board and fills in the form the engine
+// works on (world/Form.h).
+class Am final : public QMainWindow, public Form {
     Q_OBJECT
 public:
     explicit Am(QWidget* parent = nullptr);
     ~Am() override;
 
-    // Visible controls.
-    Surface* HAI = nullptr;
-    ArenaView* BGV = nullptr;
-    PictureButton* Are = nullptr;
-    PictureButton* Pre = nullptr;
-    QFrame* LMES = nullptr;
-    QLabel* L_MES1 = nullptr;
-    QFrame* LMES2 = nullptr;
-    QLabel* L_MES2 = nullptr;
-    QFrame* SELE = nullptr;
-    std::array<QAbstractButton*, 4> SEL{};
-    QButtonGroup* SEL_GROUP = nullptr;
-    PictureButton* GM_START = nullptr;
-    QFrame* S_PIC = nullptr;
-    QListWidget* SLIST = nullptr;
-    QFrame* Pic = nullptr;
-    QListWidget* List = nullptr;
-    std::array<NameLabel*, 4> L_NM{};
-    HotSpot* Image1 = nullptr;
-
-    // Menus.
-    std::array<QMenu*, 3> M_MENU{};
-    std::array<QAction*, 4> MENU1{};
-    std::array<QAction*, 4> MENU2{};
-    std::array<QAction*, 3> MENU3{};
     // GAME → 練習 and リプレイ, after 開始.
     QAction* practiceAction = nullptr;
     QAction* replayAction = nullptr;
-
-    // Image stores and work surfaces.
-    QImage M_BG, BG, KAO, N_FONT, CHA, M_CHA, Dummy;
-    QFont BG_FONT;        // the text font and colour that BG took over from BGV
-    QColor BG_TEXT_COLOR;
-
-    // What each field of each row of the score grid shows (trimmed), as
-    // PutScore last drew it.
-    std::array<std::array<QString, 12>, 4> shownScores;
 
     // The window's outer size in twips, as the layout sets it.
     QSize outerSizeTwips;
@@ -159,7 +128,7 @@ public:
 
     // The whole board enlarged by a whole number: pictures by pixel
     // repetition, text drawn at the larger size.
-    int boardScale() const { return scale_; }
+    int boardScale() const override { return scale_; }
     void setBoardScale(int scale);
     BoardHost* host() const { return host_; }
     // The menu bar, also while full screen takes it out of the layout.
@@ -169,12 +138,11 @@ public:
     // The title window until the game hands over from it.
     QPointer<TitleWindow> atitle;
 
-    // Seat label captions and colours, traced for the headless transcript.
-    void setNameCaption(int seat, const QString& caption);
-    QString nameCaption(int seat) const;
-    void setNameWhite(int seat, bool white);
-    bool nameIsWhite(int seat) const;
-    void setMenuStartCaption(const QString& caption);
+    void setNameCaption(int seat, const QString& caption) override;
+    QString nameCaption(int seat) const override;
+    void setNameWhite(int seat, bool white) override;
+    bool nameIsWhite(int seat) const override;
+    void setMenuStartCaption(const QString& caption) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -191,5 +159,9 @@ private:
     void buildMenus();
     void loadPictures();
 };
+
+// The real main window, for the shell and the tools (the engine sees only
+// the form, am()).
+Am& mainWindow();
 
 } // namespace kz

@@ -1,17 +1,17 @@
 #include "shell/Controllers.h"
 
-#include "game/World.h"
 #include "performance/Passes.h"
 #include "platform/Gamepads.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
 #include "shell/TitleWindow.h"
+#include "world/World.h"
 
 namespace kz {
 
 void PressWaitedButton()
 {
-    auto& a = am();
+    auto& a = mainWindow();
     if (a.atitle && a.atitle->isVisible()) {
         a.atitle->keyOnPicture();
         return;

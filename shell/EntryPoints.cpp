@@ -1,9 +1,9 @@
 #include "shell/EntryPoints.h"
 
 #include "game/ReplayKeeper.h"
-#include "game/World.h"
-#include "platform/Platform.h"
 #include "game/Settings.h"
+#include "platform/Platform.h"
+#include "world/World.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "shell/Layout.h"
 
-#include "game/GameState.h"
-#include "game/World.h"
 #include "platform/Fonts.h"
 #include "shell/Am.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -116,7 +116,7 @@ void ApplyFonts(Am& a, int largeFont)
 
 void ApplyLayout()
 {
-    auto& a = am();
+    auto& a = mainWindow();
     const int large = state().LARGE_FONT;
     const QSize twips = MainWindowTwips(large);
     a.outerSizeTwips = twips;

@@ -1,11 +1,11 @@
 #include "shell/Menus.h"
 
-#include "game/GameState.h"
 #include "game/Tournament.h"
-#include "game/World.h"
 #include "platform/Platform.h"
-#include "shell/Am.h"
 #include "services/Sound.h"
+#include "shell/Am.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

@@ -1,4 +1,6 @@
 #pragma once
+// The menu items' and setup panel's handlers: player count, info panels, names, help page.
+
 #include <QString>
 #include <functional>
 

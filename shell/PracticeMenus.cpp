@@ -2,12 +2,12 @@
 
 #include "game/Practice.h"
 #include "game/ReplayKeeper.h"
-#include "game/Text.h"
 #include "game/Tournament.h"
-#include "game/World.h"
 #include "platform/Platform.h"
 #include "services/Sound.h"
 #include "shell/Am.h"
+#include "world/Text.h"
+#include "world/World.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -114,7 +114,7 @@ void PlayReplayFile(const QString& path)
 
 void RefreshGameMenu()
 {
-    auto& a = am();
+    auto& a = mainWindow();
     a.practiceAction->setEnabled(IdleForSession() || PracticeRunning());
     a.replayAction->setEnabled(IdleForSession());
 }

@@ -1,14 +1,14 @@
 #include "shell/Startup.h"
 
-#include "game/GameState.h"
 #include "game/PerformanceTurn.h"
-#include "game/World.h"
+#include "game/Settings.h"
 #include "platform/Platform.h"
+#include "services/Sound.h"
 #include "shell/Am.h"
 #include "shell/Layout.h"
-#include "game/Settings.h"
-#include "services/Sound.h"
 #include "shell/TitleWindow.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,7 +31,7 @@ void centre(QWidget* w, QSize outerTwips, int tpp, QSize screenPx)
 void StartUp()
 {
     auto& s = state();
-    auto& a = am();
+    auto& a = mainWindow();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenPx = screen ? screen->size() : QSize(1024, 768);
     const int tpp = TwipsPerPixel();

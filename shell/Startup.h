@@ -1,4 +1,5 @@
 #pragma once
+// Start-up: the hidden main window and the state made ready, then shown.
 
 namespace kz {
 

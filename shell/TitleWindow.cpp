@@ -1,18 +1,18 @@
 #include "shell/TitleWindow.h"
 
-#include "game/World.h"
 #include "platform/PixelScale.h"
 #include "platform/Platform.h"
+#include "services/Sound.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
-#include "services/Sound.h"
 #include "shell/Layout.h"
+#include "world/World.h"
 
 #include <QCloseEvent>
-#include <QPainter>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
 
 namespace kz {
 
@@ -114,7 +114,7 @@ void TitleWindow::showMainWindow()
     handedOver_ = true;
     if (auto* t = sys().ticker)
         t->stop();
-    auto& a = am();
+    auto& a = mainWindow();
     a.show();
     a.activateWindow();
     a.GM_START->setFocus();

@@ -1,8 +1,6 @@
-#include "game/GameState.h"
-#include "game/World.h"
+#include "platform/Gamepads.h"
 #include "platform/QtPlatform.h"
 #include "platform/SdlAudio.h"
-#include "platform/Gamepads.h"
 #include "platform/SingleInstance.h"
 #include "services/DataPaths.h"
 #include "shell/Am.h"
@@ -13,11 +11,13 @@
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
 #include "shell/Translations.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 

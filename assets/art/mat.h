@@ -1,13 +1,12 @@
 // The marks painted on the arena's mat. Each lies where the athlete's feet
 // stand when the game decides something there; the positions come from the
-// game's own (performance/MatZones.h), so the floor cannot drift from the rules.
+// game's own (world/MatZones.h), so the floor cannot drift from the rules.
 #pragma once
 
 #include "figure.h"
-#include "performance/MatZones.h"
+#include "world/MatZones.h"
 
 #include <QRgb>
-
 #include <vector>
 
 namespace art {

@@ -1,4 +1,5 @@
 #pragma once
+// The game's sound effects, rendered from code into samples.
 
 #include <cstdint>
 #include <string>

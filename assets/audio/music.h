@@ -1,4 +1,5 @@
 #pragma once
+// The game's two pieces of music, written as scores.
 
 #include "score.h"
 

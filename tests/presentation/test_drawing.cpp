@@ -2,19 +2,18 @@
 // arena view, the scoreboard digits, the crowd and the record line, the
 // sliding message lines, and the two display modes of the layout.
 
-#include "game/GameState.h"
 #include "performance/SpriteRenderer.h"
 #include "presentation/Arena.h"
 #include "presentation/Messages.h"
 #include "presentation/Scoreboard.h"
 #include "shell/Layout.h"
 #include "support/TestWorld.h"
+#include "world/GameState.h"
 
 #include <QListWidget>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

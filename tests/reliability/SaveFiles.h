@@ -2,7 +2,7 @@
 // The two records the save loop writes in turn. The second has long lines,
 // so that a save takes long enough to be cut in the middle.
 
-#include "game/GameState.h"
+#include "world/GameState.h"
 
 namespace kz::reliability {
 

@@ -2,12 +2,11 @@
 // two records of SaveFiles() in turn, through the game's own SaveSettings.
 // Says "ready" once the first save is done, so the killer knows it is saving.
 #include "SaveFiles.h"
-
-#include "game/GameState.h"
-#include "game/World.h"
-#include "platform/Platform.h"
 #include "game/Settings.h"
+#include "platform/Platform.h"
 #include "services/RecordsFile.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <cstdio>
 

@@ -2,9 +2,8 @@
 // after every match and at the end. tools/monkey runs ten thousand; this
 // runs the first few hundred seeds (KEZORA_MONKEY_SCRIPTS sets how many).
 #include "Monkey.h"
-
-#include "game/GameState.h"
-#include "game/World.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

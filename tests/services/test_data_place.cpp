@@ -1,12 +1,12 @@
 // Where the records file lives and where the game's own files are found:
 // per user, portable beside the program, an old file beside the program
 // migrated once.
-#include "game/GameState.h"
 #include "game/Settings.h"
 #include "services/DataPaths.h"
 #include "services/RecordsFile.h"
 #include "support/Files.h"
 #include "support/TestWorld.h"
+#include "world/GameState.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The board at whole-number scales, full screen and its keys.
-#include "game/GameState.h"
 #include "shell/Am.h"
 #include "shell/Display.h"
 #include "support/TestWorld.h"
+#include "world/GameState.h"
 
 #include <QApplication>
 #include <QListWidget>

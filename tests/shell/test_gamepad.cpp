@@ -1,12 +1,12 @@
 // A game controller through SDL's virtual joystick: plugged in and out, its
 // buttons reaching the same counters as keys, a whole routine played with it.
-#include "game/GameState.h"
 #include "game/Tournament.h"
 #include "performance/Passes.h"
 #include "platform/Gamepads.h"
 #include "shell/Am.h"
 #include "shell/Controllers.h"
 #include "support/TestWorld.h"
+#include "world/GameState.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // virtual time, with a trace in memory, scripted dialogs and a recording
 // audio device.
 
-#include "game/GameState.h"
 #include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
-#include "game/World.h"
 #include "platform/Virtual.h"
 #include "shell/Am.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

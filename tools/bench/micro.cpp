@@ -2,10 +2,10 @@
 // the tile composition and the two ranking passes.
 
 #include "Stats.h"
-#include "game/GameState.h"
 #include "performance/SpriteRenderer.h"
 #include "presentation/Ranking.h"
 #include "tests/support/TestWorld.h"
+#include "world/GameState.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

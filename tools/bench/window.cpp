@@ -8,27 +8,26 @@
 //                                with a virtual game controller attached
 
 #include "Stats.h"
-#include "game/GameState.h"
-#include "game/World.h"
 #include "performance/Motions.h"
 #include "performance/SpriteRenderer.h"
+#include "platform/Gamepads.h"
 #include "platform/QtPlatform.h"
 #include "platform/SdlAudio.h"
-#include "platform/Gamepads.h"
 #include "shell/Am.h"
 #include "shell/Controllers.h"
 #include "shell/Display.h"
-
-#include <SDL.h>
-#include <sys/resource.h>
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPainter>
 #include <QTimer>
+#include <SDL.h>
 #include <cmath>
 #include <cstring>
+#include <sys/resource.h>
 
 using namespace kz;
 using bench::fmt;

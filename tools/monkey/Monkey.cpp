@@ -1,8 +1,7 @@
 #include "Monkey.h"
-
-#include "game/GameState.h"
-#include "game/World.h"
 #include "shell/Am.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QFrame>
 #include <QListWidget>

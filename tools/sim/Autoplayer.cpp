@@ -1,8 +1,7 @@
 #include "Autoplayer.h"
-
-#include "game/GameState.h"
-#include "game/World.h"
 #include "performance/Passes.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 namespace kz::sim {
 

@@ -1,17 +1,15 @@
-#include "Simulation.h"
-
 #include "Autoplayer.h"
-
-#include "game/GameState.h"
+#include "Simulation.h"
 #include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
-#include "game/World.h"
 #include "platform/Virtual.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
 #include "shell/PracticeMenus.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
+#include "world/GameState.h"
+#include "world/World.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,7 +157,7 @@ private:
         const double now = clock_.now();
         if (titleAt_ >= 0 && titleAt_ <= now) {
             titleAt_ = -1;
-            if (TitleWindow* t = am().atitle) {
+            if (TitleWindow* t = mainWindow().atitle) {
                 if (script_.titleByKey) {
                     QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
                     QCoreApplication::sendEvent(t->TIT, &key);
@@ -193,7 +191,7 @@ private:
     static QWidget* keyTarget()
     {
         QWidget* w = QApplication::focusWidget();
-        return w ? w : &am();
+        return w ? w : &mainWindow();
     }
 
     static void sendKey(int key, const QString& text)
@@ -227,7 +225,7 @@ private:
 
     void perform(const Action& a)
     {
-        auto& w = am();
+        auto& w = mainWindow();
         const QString arg0 = a.args.value(0);
         const int n = a.args.value(1).toInt();
         if (a.verb == "hand" || a.verb == "foot" || a.verb == "space" || a.verb == "muhenkan") {

@@ -1,4 +1,4 @@
-#include "game/World.h"
+#include "world/World.h"
 
 #include "platform/Platform.h"
 
@@ -8,7 +8,7 @@ namespace kz {
 
 namespace {
 GameState* gState = nullptr;
-Am* gAm = nullptr;
+Form* gAm = nullptr;
 } // namespace
 
 GameState& state()
@@ -17,13 +17,13 @@ GameState& state()
     return *gState;
 }
 
-Am& am()
+Form& am()
 {
     assert(gAm);
     return *gAm;
 }
 
-void installWorld(GameState* s, Am* a, Platform* p)
+void installWorld(GameState* s, Form* a, Platform* p)
 {
     gState = s;
     gAm = a;

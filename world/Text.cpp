@@ -1,4 +1,4 @@
-#include "game/Text.h"
+#include "world/Text.h"
 
 #include <algorithm>
 #include <array>

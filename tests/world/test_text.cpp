@@ -1,8 +1,7 @@
-#include "game/Text.h"
-
-#include <gtest/gtest.h>
+#include "world/Text.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iomanip>
 #include <random>
 #include <vector>
