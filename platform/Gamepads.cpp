@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,7 +13,8 @@ namespace kz {
 Gamepads::Gamepads(QObject* parent) : QObject(parent)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Presses are read whether or not a window of ours has the focus: SDL has no window here.
+    // SDL has no window here to know the focus by: it reads every press, and
+    // the program decides which of them count.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!ready_)
@@ -23,6 +26,14 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
     settle_.setSingleShot(true);
     settle_.setInterval(300);
     connect(&settle_, &QTimer::timeout, this, [this] { pump(); });
+    holdoff_.setSingleShot(true);
+    holdoff_.setInterval(kReportHoldoffMs);
+    connect(&holdoff_, &QTimer::timeout, this, [this] { holdoffEnded(); });
+    // Nodes made late (the device manager still at work) or outside
+    // /dev/input (hidraw), and systems without /dev/input: look now and then
+    // while no controller is open.
+    lookout_.setInterval(kLookoutMs);
+    connect(&lookout_, &QTimer::timeout, this, [this] { pump(); });
     if (QFileInfo(QStringLiteral("/dev/input")).isDir()) {
         devices_.addPath(QStringLiteral("/dev/input"));
         connect(&devices_, &QFileSystemWatcher::directoryChanged, this, [this] {
@@ -31,6 +42,8 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
         });
     }
     pump();
+    if (!pad_)
+        lookout_.start();
 }
 
 Gamepads::~Gamepads()
@@ -41,16 +54,26 @@ Gamepads::~Gamepads()
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void Gamepads::deliver(Press press)
+{
+    // Queued: what a press starts runs from the event loop, never inside the
+    // timer or notifier that read it (they would stay silent until it ends).
+    QMetaObject::invokeMethod(
+        this,
+        [this, press] {
+            switch (press) {
+            case Press::Hand: emit hand(); break;
+            case Press::Foot: emit foot(); break;
+            case Press::Start: emit start(); break;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void Gamepads::pump()
 {
     if (!ready_)
         return;
-    if (deviceFd_ >= 0) {
-        // Our own reader of the node only wakes us; SDL reads its own copy.
-        char drain[4096];
-        while (::read(deviceFd_, drain, sizeof drain) > 0) {
-        }
-    }
     SDL_GameControllerUpdate();
     SDL_Event ev;
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_JOYDEVICEADDED, SDL_CONTROLLERDEVICEREMAPPED) > 0) {
@@ -72,15 +95,15 @@ void Gamepads::pump()
             case SDL_CONTROLLER_BUTTON_A:
             case SDL_CONTROLLER_BUTTON_X:
             case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-                emit hand();
+                deliver(Press::Hand);
                 break;
             case SDL_CONTROLLER_BUTTON_B:
             case SDL_CONTROLLER_BUTTON_Y:
             case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-                emit foot();
+                deliver(Press::Foot);
                 break;
             case SDL_CONTROLLER_BUTTON_START:
-                emit start();
+                deliver(Press::Start);
                 break;
             default:
                 break;
@@ -109,21 +132,90 @@ void Gamepads::openFirst()
     }
     if (!pad_)
         return;
-    watch();
+    lookout_.stop();
+    const char* path = SDL_GameControllerPath(pad_);
+    if (!path || !*path || !watchNode(QString::fromLocal8Bit(path)))
+        poll_.start();
     emit connectionChanged(true);
 }
 
-void Gamepads::watch()
+bool Gamepads::watchNode(const QString& path)
 {
-    const char* path = SDL_GameControllerPath(pad_);
-    if (path && *path)
-        deviceFd_ = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (deviceFd_ >= 0) {
-        notifier_ = std::make_unique<QSocketNotifier>(deviceFd_, QSocketNotifier::Read);
-        connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { pump(); });
-    } else {
-        poll_.start();
+    unwatch();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    deviceFd_ = fd;
+    poll_.stop();
+    notifier_ = new QSocketNotifier(deviceFd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { reportsArrived(); });
+    return true;
+}
+
+bool Gamepads::drain(bool* anything)
+{
+    // Our own reader of the node only wakes us; SDL reads its own copy.
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(deviceFd_, buffer, sizeof buffer);
+        if (n > 0) {
+            *anything = true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
+        // The end or an error: the node is gone, and would wake us without
+        // end. Look on the timer until SDL tells the removal.
+        unwatch();
+        if (pad_)
+            poll_.start();
+        return false;
     }
+}
+
+void Gamepads::reportsArrived()
+{
+    bool anything = false;
+    if (!drain(&anything))
+        return;
+    // Some pads send reports without pause: take them in, then leave the
+    // node alone for a while instead of waking at every one.
+    if (notifier_)
+        notifier_->setEnabled(false);
+    holdoff_.start();
+    pump();
+}
+
+void Gamepads::holdoffEnded()
+{
+    if (!notifier_)
+        return;
+    bool anything = false;
+    if (!drain(&anything))
+        return;
+    if (anything) {
+        // Still sending: one look a holdoff, however many reports came.
+        holdoff_.start();
+        pump();
+        return;
+    }
+    notifier_->setEnabled(true);
+}
+
+void Gamepads::unwatch()
+{
+    holdoff_.stop();
+    // Possibly from inside the notifier's own signal: silent now, gone later.
+    if (notifier_) {
+        notifier_->setEnabled(false);
+        notifier_->deleteLater();
+        notifier_ = nullptr;
+    }
+    if (deviceFd_ >= 0)
+        ::close(deviceFd_);
+    deviceFd_ = -1;
 }
 
 void Gamepads::close()
@@ -131,13 +223,11 @@ void Gamepads::close()
     if (!pad_)
         return;
     poll_.stop();
-    notifier_.reset();
-    if (deviceFd_ >= 0)
-        ::close(deviceFd_);
-    deviceFd_ = -1;
+    unwatch();
     SDL_GameControllerClose(pad_);
     pad_ = nullptr;
     padId_ = -1;
+    lookout_.start();
     emit connectionChanged(false);
 }
 

@@ -1,18 +1,25 @@
 #pragma once
 // Game controllers through SDL2's game controller API. The first controller
 // connected is used; controllers come and go at any time. Presses arrive as
-// signals while the window handles events, exactly like keys.
+// signals while the window handles events, exactly like keys: they are
+// queued where they are read and delivered from the event loop, so whatever
+// a press starts (a whole tournament) never runs inside the timer or
+// notifier that read it, and that one keeps reading meanwhile.
 //
 // Waiting costs nothing: a controller that has a device file is watched by
-// the event loop (a socket notifier on its evdev node), and new devices are
-// noticed through the file system watcher on /dev/input. Only a controller
-// without a device file (SDL's virtual ones, in tests) is looked at on a timer.
+// the event loop (a socket notifier on its node), and new devices are
+// noticed through the file system watcher on /dev/input. A pad that sends
+// reports without pause (many through hidraw) is read at most every
+// kReportHoldoffMs, not at every report. Only a controller without a device
+// file (SDL's virtual ones, in tests) is looked at on a timer; while none is
+// open, the program also looks for one every kLookoutMs, for devices whose
+// node appears late or elsewhere.
 
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QString>
 #include <QTimer>
-#include <memory>
 
 struct _SDL_GameController;
 
@@ -29,9 +36,16 @@ public:
     bool available() const { return ready_; }
     bool connected() const { return pad_ != nullptr; }
     // Takes in what SDL has seen since the last look: devices and presses.
+    // The presses are queued: their signals come when events are handled.
     void pump();
+    // Wakes on reports from this node instead of looking on a timer: the
+    // open pad's own node, as SDL names it (a benchmark gives a stream of its
+    // own). False when it cannot be opened.
+    bool watchNode(const QString& path);
 
     static constexpr int kUnwatchedPollMs = 25;
+    static constexpr int kReportHoldoffMs = 16;
+    static constexpr int kLookoutMs = 1000;
 
 signals:
     void hand();   // A, X, left shoulder
@@ -40,18 +54,26 @@ signals:
     void connectionChanged(bool connected);
 
 private:
+    enum class Press { Hand, Foot, Start };
     void openFirst();
     void close();
-    void watch();
+    void unwatch();
+    void deliver(Press press);
+    void reportsArrived();
+    void holdoffEnded();
+    // Reads what the node holds; false when the node is gone.
+    bool drain(bool* anything);
 
     bool ready_ = false;
     _SDL_GameController* pad_ = nullptr;
     int padId_ = -1;
     int deviceFd_ = -1;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    QSocketNotifier* notifier_ = nullptr; // a child, while a node is watched
     QFileSystemWatcher devices_;
     QTimer poll_;
     QTimer settle_;
+    QTimer holdoff_;
+    QTimer lookout_;
 };
 
 } // namespace kz

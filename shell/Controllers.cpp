@@ -7,7 +7,18 @@
 #include "shell/TitleWindow.h"
 #include "world/World.h"
 
+#include <QApplication>
+
 namespace kz {
+
+bool GameInFront()
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    const QWidget* active = QApplication::activeWindow();
+    const auto& a = mainWindow();
+    return active && (active == &a || (a.atitle && active == a.atitle));
+}
 
 void PressWaitedButton()
 {
@@ -29,9 +40,16 @@ void PressWaitedButton()
 
 void ConnectGamepads(Gamepads& pads)
 {
-    QObject::connect(&pads, &Gamepads::hand, &pads, [] { guarded(CountHand); });
-    QObject::connect(&pads, &Gamepads::foot, &pads, [] { guarded(CountFoot); });
-    QObject::connect(&pads, &Gamepads::start, &pads, [] { guarded(PressWaitedButton); });
+    // Another program's use of the pad, or a press behind a question, is not ours.
+    auto ifInFront = [](void (*press)()) {
+        return [press] {
+            if (GameInFront())
+                guarded(press);
+        };
+    };
+    QObject::connect(&pads, &Gamepads::hand, &pads, ifInFront(CountHand));
+    QObject::connect(&pads, &Gamepads::foot, &pads, ifInFront(CountFoot));
+    QObject::connect(&pads, &Gamepads::start, &pads, ifInFront(PressWaitedButton));
 }
 
 } // namespace kz

@@ -1,6 +1,8 @@
 #pragma once
 // A game controller steers the game like the keyboard: hand and foot reach
-// the same counters, Start presses the button the game waits on.
+// the same counters, Start presses the button the game waits on. Like keys,
+// presses count only while the game is in front: its window active, and no
+// question or menu open over the board.
 
 namespace kz {
 
@@ -9,5 +11,8 @@ class Gamepads;
 void ConnectGamepads(Gamepads& pads);
 // Start: the title's hand-over, Are You Ready?, Press Key!, or START when idle.
 void PressWaitedButton();
+// The main window or the title is the active window, with no modal dialog
+// and no menu open.
+bool GameInFront();
 
 } // namespace kz

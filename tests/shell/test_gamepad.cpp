@@ -1,5 +1,6 @@
 // A game controller through SDL's virtual joystick: plugged in and out, its
-// buttons reaching the same counters as keys, a whole routine played with it.
+// buttons reaching the same counters as keys, a whole routine played with it,
+// heard only while the game is in front.
 #include "game/Tournament.h"
 #include "performance/Passes.h"
 #include "platform/Gamepads.h"
@@ -8,6 +9,11 @@
 #include "support/TestWorld.h"
 #include "world/GameState.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTest>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -38,21 +44,41 @@ struct VirtualPad {
         if (index >= 0)
             SDL_JoystickDetachVirtual(index);
     }
-    // Down and up, as one press.
+    // Down and up, as one press, and the events handled.
     void press(Gamepads& pads, SDL_GameControllerButton b)
     {
         SDL_JoystickSetVirtualButton(joy, b, SDL_PRESSED);
         pads.pump();
         SDL_JoystickSetVirtualButton(joy, b, SDL_RELEASED);
         pads.pump();
+        QCoreApplication::processEvents();
     }
 };
+
+// The main window shown and active, as when the player plays.
+void inFront(Am& a)
+{
+    a.show();
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+}
+
+// Handles events until `done` or a second has passed.
+bool spinUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 1000)
+        QTest::qWait(5);
+    return done();
+}
 
 } // namespace
 
 TEST(Gamepad, PluggedInAndOutAtAnyTimeAndEveryButtonCountedOnce)
 {
     test::TestWorld w;
+    inFront(w.am());
     Gamepads pads;
     ASSERT_TRUE(pads.available());
     ConnectGamepads(pads);
@@ -93,7 +119,7 @@ TEST(Gamepad, AWholeRoutinePlayedWithTheControllerIsARoutineLikeAnyOther)
             pad = std::make_unique<VirtualPad>();
             pads.pump();
         }
-        w.am().show();
+        inFront(w.am());
         w.am().SEL[0]->click();
         int yields = 0;
         w.pump.onYield = [&] {
@@ -126,9 +152,11 @@ TEST(Gamepad, AWholeRoutinePlayedWithTheControllerIsARoutineLikeAnyOther)
                 w.am().Pre->click();
         };
         if (withPad) {
-            // START, the game being idle: the tournament runs inside this press.
+            // START, the game being idle: the tournament runs when the press
+            // is delivered, from the event loop.
             SDL_JoystickSetVirtualButton(pad->joy, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
             pads.pump();
+            QCoreApplication::processEvents();
         } else
             w.am().GM_START->click();
         QStringList lines = w.lines();
@@ -144,4 +172,116 @@ TEST(Gamepad, AWholeRoutinePlayedWithTheControllerIsARoutineLikeAnyOther)
     EXPECT_EQ(byPad.size(), byKeys.size());
     EXPECT_EQ(differ, byKeys.size()) << "first difference: " << byPad.value(differ).toStdString() << " | "
                                      << byKeys.value(differ).toStdString();
+}
+
+// Nothing behind a question, a menu or another program's window hears the
+// pad: neither Start (no tournament behind the box) nor hand and foot.
+TEST(Gamepad, OnlyTheGameInFrontHearsThePad)
+{
+    test::TestWorld w;
+    Am& a = w.am();
+    inFront(a);
+    Gamepads pads;
+    ConnectGamepads(pads);
+    VirtualPad pad;
+    ASSERT_GE(pad.index, 0) << SDL_GetError();
+    pads.pump();
+    ASSERT_TRUE(pads.connected());
+    int starts = 0;
+    QObject::connect(a.GM_START, &QAbstractButton::pressed, [&] { ++starts; });
+
+    const struct {
+        const char* what;
+        std::function<std::function<void()>()> open; // opens it, returns how to close it
+    } cases[] = {
+        {"a help panel or the pace question", [&] {
+             auto* box = new QDialog(&a);
+             box->setModal(true);
+             box->show();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+             return std::function<void()>([box] { delete box; });
+         }},
+        {"an open menu", [&] {
+             a.M_MENU[0]->popup(a.mapToGlobal(QPoint(10, 10)));
+             EXPECT_TRUE(spinUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+             return std::function<void()>([&a] { a.M_MENU[0]->close(); });
+         }},
+        {"another program's window", [&] {
+             auto* other = new QWidget;
+             other->show();
+             other->activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(other));
+             return std::function<void()>([other] { delete other; });
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto close = c.open();
+        pad.press(pads, SDL_CONTROLLER_BUTTON_START);
+        pad.press(pads, SDL_CONTROLLER_BUTTON_A);
+        pad.press(pads, SDL_CONTROLLER_BUTTON_B);
+        EXPECT_EQ(starts, 0) << c.what;
+        EXPECT_EQ(w.s.HAND_CNT + w.s.FOOT_CNT, 0) << c.what;
+        close();
+        inFront(a);
+    }
+    // In front again: heard.
+    pad.press(pads, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(w.s.HAND_CNT, 1);
+}
+
+// A pad without a device file is looked at on a timer. The tournament its
+// Start begins must not run inside that timer's slot, or the pad is deaf
+// until the tournament ends: here it answers Are You Ready? by itself.
+TEST(Gamepad, APadOnATimerPlaysOnInTheTournamentItsStartBegan)
+{
+    test::TestWorld w;
+    Am& a = w.am();
+    inFront(a);
+    a.SEL[0]->click();
+    Gamepads pads;
+    ConnectGamepads(pads);
+    VirtualPad pad;
+    ASSERT_GE(pad.index, 0) << SDL_GetError();
+    pads.pump();
+    ASSERT_TRUE(pads.connected());
+    bool started = false, answered = false, asked = false;
+    QObject::connect(a.GM_START, &QAbstractButton::pressed, [&] { started = true; });
+    w.pump.onWait = [&] {
+        if (a.Are->isVisible() && !asked) {
+            asked = true;
+            // Start, read only by the pad's own timer.
+            SDL_JoystickSetVirtualButton(pad.joy, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
+            QTest::qWait(2 * Gamepads::kUnwatchedPollMs);
+            SDL_JoystickSetVirtualButton(pad.joy, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+            answered = spinUntil([&] { return !a.Are->isVisible(); });
+            if (answered)
+                return;
+        }
+        // Done with the pad: end the tournament soon.
+        if (a.Are->isVisible())
+            a.Are->click();
+        else if (a.Pre->isVisible())
+            a.Pre->click();
+        a.MENU1[0]->trigger();
+    };
+    SDL_JoystickSetVirtualButton(pad.joy, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    EXPECT_TRUE(spinUntil([&] { return started; }));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(answered) << "the pad was deaf during its own tournament";
+}
+
+// A controller plugged in while the game runs is found without anything else
+// happening (no device node to watch here).
+TEST(Gamepad, APadPluggedInLaterIsFound)
+{
+    test::TestWorld w;
+    Gamepads pads;
+    ASSERT_FALSE(pads.connected());
+    VirtualPad pad;
+    ASSERT_GE(pad.index, 0) << SDL_GetError();
+    QElapsedTimer t;
+    t.start();
+    while (!pads.connected() && t.elapsed() < 3 * Gamepads::kLookoutMs)
+        QTest::qWait(20);
+    EXPECT_TRUE(pads.connected());
 }
