@@ -30,6 +30,8 @@ QT_QPA_PLATFORM=offscreen "$B/kezora-bench-micro"
 # 1, 2: in the real window.
 "$B/kezora-bench-window" frames
 "$B/kezora-bench-window" draw
+# 3: the waiting window with a controller that sends 250 reports a second.
+"$B/kezora-bench-window" idlestream
 
 # 5, 4: a whole 4-player tournament headless, CPU and peak RSS of the process.
 printf 'players 4\nautoplay all\nstart\n' > "$work/t4.txt"

@@ -6,6 +6,8 @@
 //   kezora-bench-window draw4 | frames4   the same on a full-screen board at 4x
 //   kezora-bench-window idlepad  processor time of the waiting window at 4x
 //                                with a virtual game controller attached
+//   kezora-bench-window idlestream  the same at 1x, the controller's node
+//                                sending 250 reports a second
 
 #include "Stats.h"
 #include "performance/Motions.h"
@@ -25,9 +27,14 @@
 #include <QPainter>
 #include <QTimer>
 #include <SDL.h>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace kz;
 using bench::fmt;
@@ -240,6 +247,66 @@ int idlePad()
     return met ? 0 : 1;
 }
 
+double threadCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The window waiting in the event loop with a controller whose node sends a
+// report every 4 ms whether or not anything is pressed, as many pads do
+// through hidraw. The node is a pipe fed by a thread of its own (standing in
+// for the device); the game's main thread is what is measured.
+int idleStream()
+{
+    Window w;
+    Gamepads pads;
+    ConnectGamepads(pads);
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Bench Pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    pads.pump();
+    int node[2] = {-1, -1};
+    if (::pipe2(node, O_CLOEXEC) != 0 || !pads.watchNode(QString("/proc/self/fd/%1").arg(node[0]))) {
+        std::fprintf(stderr, "idlestream: no node to watch\n");
+        return 1;
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<long> reports{0};
+    std::thread device([&] {
+        const char report[64] = {};
+        auto next = std::chrono::steady_clock::now();
+        while (!stop) {
+            if (::write(node[1], report, sizeof report) == sizeof report)
+                ++reports;
+            next += std::chrono::microseconds(4000);
+            std::this_thread::sleep_until(next);
+        }
+    });
+    const double t0 = threadCpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double seconds = double(t.elapsed()) / 1000.0;
+    const double pct = 100.0 * (threadCpuSeconds() - t0) / seconds;
+    stop = true;
+    device.join();
+    ::close(node[1]);
+    const bool met = pads.connected() && pct <= 1.0;
+    bench::report("idle_cpu_window_streaming_controller", "1%", fmt("%.2f%%", pct), met,
+                  fmt("reports=%.0f/s", double(reports) / seconds) + " main thread over 10s");
+    if (index >= 0)
+        SDL_JoystickDetachVirtual(index);
+    return met ? 0 : 1;
+}
+
 int split()
 {
     Window w;
@@ -283,6 +350,8 @@ int main(int argc, char** argv)
         return frames(4);
     if (std::strcmp(what, "idlepad") == 0)
         return idlePad();
-    std::fprintf(stderr, "usage: kezora-bench-window frames|draw|split|draw4|frames4|idlepad\n");
+    if (std::strcmp(what, "idlestream") == 0)
+        return idleStream();
+    std::fprintf(stderr, "usage: kezora-bench-window frames|draw|split|draw4|frames4|idlepad|idlestream\n");
     return 2;
 }
