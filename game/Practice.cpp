@@ -30,15 +30,13 @@ Kind gKind = Kind::None;
 // also runs while an end of the program unwinds the session.
 class Session {
 public:
-    explicit Session(Kind kind) : saved_(state()), lowerFont_(am().L_MES2->font())
+    explicit Session(Kind kind) : saved_(state())
     {
         gKind = kind;
         auto& a = am();
         // A smaller lower line: the feedback names a move with its points,
         // sometimes with the fault that came with it on a second line.
-        QFont small = lowerFont_;
-        small.setPointSizeF(lowerFont_.pointSizeF() * 0.5);
-        a.L_MES2->setFont(small);
+        a.setFeedbackLine(true);
         a.SELE->setVisible(false);
         a.setMenuStartCaption("停止");
         state().STOP_FLAG = 0;
@@ -50,7 +48,7 @@ public:
         a.Are->setVisible(false);
         a.Pre->setVisible(false);
         state() = saved_;
-        a.L_MES2->setFont(lowerFont_);
+        a.setFeedbackLine(false);
         a.SELE->setVisible(true);
         a.setMenuStartCaption("開始");
         a.GM_START->setFocus();
@@ -61,7 +59,6 @@ public:
 
 private:
     GameState saved_;
-    QFont lowerFont_;
 };
 
 void setTheScene(int match, const QString& title)

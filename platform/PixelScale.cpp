@@ -7,6 +7,48 @@
 
 namespace kz {
 
+namespace {
+// Products of whole numbers and ratios such as 1.25 are exact in decimals,
+// not in binary: a hair's tolerance before rounding.
+constexpr qreal kHair = 1e-6;
+int down(qreal v)
+{
+    return static_cast<int>(std::floor(v + kHair));
+}
+int up(qreal v)
+{
+    return static_cast<int>(std::ceil(v - kHair));
+}
+} // namespace
+
+int PixelScale::toLogical(int picture) const
+{
+    return up(picture * logical());
+}
+
+QSize PixelScale::toLogical(QSize picture) const
+{
+    return {toLogical(picture.width()), toLogical(picture.height())};
+}
+
+QRect PixelScale::toLogical(const QRect& picture) const
+{
+    const int left = down(picture.left() * logical()), top = down(picture.top() * logical());
+    const int right = up((picture.left() + picture.width()) * logical());
+    const int bottom = up((picture.top() + picture.height()) * logical());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRect PixelScale::toPicture(const QRect& logicalArea) const
+{
+    if (logicalArea.isEmpty())
+        return {};
+    const int left = down(logicalArea.left() / logical()), top = down(logicalArea.top() / logical());
+    const int right = up((logicalArea.left() + logicalArea.width()) / logical());
+    const int bottom = up((logicalArea.top() + logicalArea.height()) / logical());
+    return QRect(left, top, right - left, bottom - top);
+}
+
 void EnlargeRgb32(const QImage& src, const QRect& from, int k, QImage& dst)
 {
     const int w = from.width(), h = from.height();
@@ -51,33 +93,37 @@ bool EnlargeInto(QImage& target, QPoint devicePos, const QImage& src, const QRec
     return true;
 }
 
-void DrawEnlarged(QPainter& p, QPoint to, const QImage& src, const QRect& from, int scale,
+void DrawEnlarged(QPainter& p, QPointF to, const QImage& src, const QRect& from, PixelScale scale,
                   std::vector<quint32>& buffer)
 {
     const QRect area = from.intersected(src.rect());
     if (area.isEmpty())
         return;
+    const qreal l = scale.logical();
+    const QPointF at = to + QPointF(area.topLeft() - from.topLeft()) * l;
+    const QRectF target(at, QSizeF(area.size()) * l);
     if (src.format() != QImage::Format_RGB32) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(to + (area.topLeft() - from.topLeft()) * scale, area.size() * scale), src, area);
+        p.drawImage(target, src, area);
         return;
     }
     const qreal dpr = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    // Blocks of whole device pixels when the painter is at the scale's ratio.
+    const bool exact = std::abs(dpr - scale.ratio) < 1e-6;
     const int whole = std::lround(dpr);
-    const bool exact = whole >= 1 && std::abs(dpr - whole) < 1e-6;
-    const int k = scale * (exact ? whole : 1);
+    const int k = scale.device;
     // Painting into a raster backing store: enlarge straight into it, one
     // copy of the pixels instead of two.
     QPaintEngine* engine = p.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     const QTransform t = p.deviceTransform();
-    if (exact && device && device->devType() == QInternal::Image && !p.hasClipping()
+    if (exact && std::abs(dpr - whole) < 1e-6 && device && device->devType() == QInternal::Image && !p.hasClipping()
         && p.compositionMode() == QPainter::CompositionMode_Source && t.type() <= QTransform::TxScale
         && qFuzzyCompare(t.m11(), qreal(whole)) && qFuzzyCompare(t.m22(), qreal(whole))) {
-        auto* target = static_cast<QImage*>(device);
-        const QPoint at = t.map(QPointF(to + (area.topLeft() - from.topLeft()) * scale)).toPoint();
+        auto* targetImage = static_cast<QImage*>(device);
+        const QPoint devicePos = t.map(at).toPoint();
         const QRect clip = t.mapRect(QRectF(p.viewport().isValid() ? QRectF(p.window()) : QRectF())).toRect();
-        if (EnlargeInto(*target, at, src, area, k, clip.isValid() ? clip : target->rect()))
+        if (EnlargeInto(*targetImage, devicePos, src, area, k, clip.isValid() ? clip : targetImage->rect()))
             return;
     }
     const int w = area.width() * k, h = area.height() * k;
@@ -85,14 +131,14 @@ void DrawEnlarged(QPainter& p, QPoint to, const QImage& src, const QRect& from, 
         buffer.resize(size_t(w) * size_t(h));
     QImage block(reinterpret_cast<uchar*>(buffer.data()), w, h, qsizetype(w) * 4, QImage::Format_RGB32);
     EnlargeRgb32(src, area, k, block);
-    const QPoint at = to + (area.topLeft() - from.topLeft()) * scale;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (exact) {
-        block.setDevicePixelRatio(whole);
+        // One device pixel of the block to one of the screen.
+        block.setDevicePixelRatio(dpr);
         p.drawImage(at, block);
     } else {
-        // A fractional screen scale: Qt takes the last step, without smoothing.
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(at, area.size() * scale), block);
+        // Another ratio (a grab, a screen changing): Qt takes the last step.
+        p.drawImage(target, block);
     }
 }
 

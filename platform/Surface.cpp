@@ -28,9 +28,10 @@ void Surface::present()
     present(rect());
 }
 
-void Surface::setScale(int scale)
+void Surface::setScale(PixelScale scale)
 {
-    scale_ = std::max(1, scale);
+    scale.device = std::max(1, scale.device);
+    scale_ = scale;
     update();
 }
 
@@ -65,14 +66,16 @@ QRect changedWithin(const QImage& now, const QImage& shown, const QRect& area)
 void Surface::present(const QRect& area)
 {
     QRect r = area.intersected(rect());
-    if (scale_ > 1) {
+    if (scale_ != PixelScale{}) {
         // Enlarged, every pixel costs scale² to put on screen: only what
         // changed since it was last shown goes out.
         r = area.intersected(image_.rect());
         if (shown_.size() == image_.size() && shown_.format() == image_.format()
             && image_.format() == QImage::Format_RGB32)
             r = changedWithin(image_, shown_, r);
-        r = QRect(r.topLeft() * scale_, r.size() * scale_).intersected(rect());
+        if (r.isEmpty())
+            return;
+        r = scale_.toLogical(r).intersected(rect());
     }
     if (r.isEmpty())
         return;
@@ -86,12 +89,12 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (scale_ == 1) {
+    if (scale_ == PixelScale{}) {
         for (const QRect& r : event->region())
             p.drawImage(r.topLeft(), image_, r);
         return;
     }
-    const QRect picture(QPoint(0, 0), image_.size() * scale_);
+    const QRect picture = scale_.toLogical(image_.rect());
     if (const QRegion outside = QRegion(event->rect()) - picture; !outside.isEmpty())
         for (const QRect& r : outside)
             p.fillRect(r, Qt::black);
@@ -99,10 +102,10 @@ void Surface::paintEvent(QPaintEvent* event)
         shown_ = QImage(image_.size(), image_.format());
     for (const QRect& r : event->region()) {
         // The picture pixels the area touches, drawn whole.
-        const QPoint a(r.left() / scale_, r.top() / scale_);
-        const QPoint b(r.right() / scale_, r.bottom() / scale_);
-        const QRect from = QRect(a, b).intersected(image_.rect());
-        DrawEnlarged(p, from.topLeft() * scale_, image_, from, scale_, enlarged_);
+        const QRect from = scale_.toPicture(r).intersected(image_.rect());
+        if (from.isEmpty())
+            continue;
+        DrawEnlarged(p, QPointF(from.topLeft()) * scale_.logical(), image_, from, scale_, enlarged_);
         // What the screen now holds, for the next present to compare with.
         const size_t bytes = size_t(from.width()) * size_t(image_.depth() / 8);
         for (int y = from.top(); y <= from.bottom(); ++y)

@@ -3,6 +3,8 @@
 // goes into image(); present() puts the changed area on screen at once, so a
 // frame is visible before the pause that follows it.
 
+#include "platform/PixelScale.h"
+
 #include <QImage>
 #include <QWidget>
 #include <vector>
@@ -21,10 +23,11 @@ public:
     void present();
     void present(const QRect& area);
 
-    // Shows the picture enlarged by a whole number (the widget's size is the
-    // layout's business); areas stay in picture coordinates.
-    void setScale(int scale);
-    int scale() const { return scale_; }
+    // Shows the picture enlarged, a whole number of device pixels per picture
+    // pixel (the widget's size is the layout's business); areas stay in
+    // picture coordinates.
+    void setScale(PixelScale scale);
+    PixelScale scale() const { return scale_; }
 
     // Headless runs have nobody watching: presenting then only marks the area
     // for the next event processing instead of painting synchronously.
@@ -36,7 +39,7 @@ protected:
 
 private:
     QImage image_;
-    int scale_ = 1;
+    PixelScale scale_;
     std::vector<quint32> enlarged_;
     QImage shown_; // enlarged: the picture as last painted, at 1x
     static inline bool immediate_ = true;

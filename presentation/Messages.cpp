@@ -20,11 +20,11 @@ void ShowMessage(int line, const QString& text)
     const int start = line == 0 ? 33 : 66;
     const int stepMs = line == 0 ? 1 : 5;
     sys().note(QString("message %1 %2").arg(line).arg(text));
-    const int n = a.boardScale();
-    label->move(0, start * n);
+    const PixelScale n = a.boardScale();
+    label->move(0, n.toLogical(start));
     label->setText(text);
     for (int offset = start; offset >= 0; --offset) {
-        label->move(0, offset * n);
+        label->move(0, n.toLogical(offset));
         if (Surface::presentsImmediately() && panel->isVisible())
             panel->repaint();
         sys().pause(stepMs);

@@ -213,9 +213,9 @@ void PictureButton::setPicture(const QImage& picture)
     update();
 }
 
-void PictureButton::setScale(int scale)
+void PictureButton::setScale(PixelScale scale)
 {
-    scale_ = std::max(1, scale);
+    scale_ = scale;
     update();
 }
 
@@ -223,8 +223,8 @@ void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     // Drawn at 1x in a scaled painter: the picture grows by pixel repetition.
-    p.scale(scale_, scale_);
-    const QRect r(QPoint(0, 0), size() / scale_);
+    p.scale(scale_.logical(), scale_.logical());
+    const QRect r(QPoint(0, 0), (QSizeF(size()) / scale_.logical()).toSize());
     const bool sunken = isDown() || isChecked();
     // A pressed or chosen button sinks by one pixel under a darker edge.
     p.drawPixmap(sunken ? QPoint(1, 1) : QPoint(0, 0), picture_);
@@ -268,28 +268,40 @@ void BoardHost::resizeEvent(QResizeEvent* e)
     emit resized(size());
 }
 
-void Am::setBoardScale(int scale)
+void Am::setBoardScale(PixelScale scale)
 {
-    scale_ = std::max(1, scale);
+    scale.device = std::max(1, scale.device);
+    scale_ = scale;
     HAI->setScale(scale_);
-    HAI->setFixedSize(QSize(800, 600) * scale_);
+    HAI->setFixedSize(scale_.toLogical(QSize(800, 600)));
     BGV->setScale(scale_);
     for (auto* b : findChildren<PictureButton*>())
         b->setScale(scale_);
     ApplyFonts(*this, largeFont);
+    ApplyUiFonts(*this);
     PlaceControls(*this);
     applyCursors();
     host_->centre();
+}
+
+void Am::setFeedbackLine(bool small)
+{
+    feedbackLine_ = small;
+    ApplyFonts(*this, largeFont);
 }
 
 void Am::applyCursors()
 {
     // The pointer pictures grow with the board, by pixel repetition.
     auto big = [this](const QImage& img) {
-        return QPixmap::fromImage(img.scaled(img.size() * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QPixmap p = QPixmap::fromImage(
+            img.scaled(img.size() * scale_.device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        p.setDevicePixelRatio(scale_.ratio);
+        return p;
     };
-    BGV->setCursor(QCursor(big(cursorPicture_), 4 * scale_, 2 * scale_));
-    dragCursor_ = QCursor(big(dragPicture_), 8 * scale_, 8 * scale_);
+    const qreal l = scale_.logical();
+    BGV->setCursor(QCursor(big(cursorPicture_), qRound(4 * l), qRound(2 * l)));
+    dragCursor_ = QCursor(big(dragPicture_), qRound(8 * l), qRound(8 * l));
 }
 
 Am::Am(QWidget* parent) : QMainWindow(parent)

@@ -67,15 +67,15 @@ class PictureButton final : public QAbstractButton {
 public:
     PictureButton(const QImage& picture, QWidget* parent);
     void setPicture(const QImage& picture);
-    // Drawn enlarged by a whole number; the layout sets the size.
-    void setScale(int scale);
+    // Drawn enlarged with the board; the layout sets the size.
+    void setScale(PixelScale scale);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QPixmap picture_;
-    int scale_ = 1;
+    PixelScale scale_;
 };
 
 // Behind the board: black, with the board centred in it whatever the
@@ -126,10 +126,13 @@ public:
     QSize outerSizeTwips;
     int largeFont = 0; // the layout in use (ApplyLayout)
 
-    // The whole board enlarged by a whole number: pictures by pixel
-    // repetition, text drawn at the larger size.
-    int boardScale() const override { return scale_; }
-    void setBoardScale(int scale);
+    // The whole board enlarged, a whole number of device pixels per picture
+    // pixel: pictures by pixel repetition, text drawn at the larger size, the
+    // menu bar, menus and dialogs with it.
+    PixelScale boardScale() const override { return scale_; }
+    void setBoardScale(PixelScale scale);
+    void setFeedbackLine(bool small) override;
+    bool feedbackLine() const { return feedbackLine_; }
     BoardHost* host() const { return host_; }
     // The menu bar, also while full screen takes it out of the layout.
     QMenuBar* bar() const { return bar_; }
@@ -150,7 +153,8 @@ protected:
 private:
     QCursor dragCursor_;
     QImage cursorPicture_, dragPicture_;
-    int scale_ = 1;
+    PixelScale scale_;
+    bool feedbackLine_ = false;
     BoardHost* host_ = nullptr;
     QMenuBar* bar_ = nullptr;
     DisplayControl* display_ = nullptr;

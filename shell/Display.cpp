@@ -1,9 +1,13 @@
 #include "shell/Display.h"
 
 #include "shell/Am.h"
+#include "shell/Layout.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -11,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace kz {
 
@@ -20,9 +25,23 @@ constexpr QSize kBoard(800, 600);
 constexpr int kTopEdge = 2;
 } // namespace
 
-int ScaleToFit(QSize area)
+int ScaleToFit(QSize area, qreal ratio, int barAtOne)
 {
-    return std::max(1, std::min(area.width() / kBoard.width(), area.height() / kBoard.height()));
+    for (int k = std::max(1, int(std::floor(area.width() * ratio / kBoard.width() + 1e-6))); k > 1; --k) {
+        const PixelScale s{k, ratio};
+        const int bar = barAtOne > 0 ? int(std::ceil(barAtOne * std::max<qreal>(1.0, s.logical()) - 1e-6)) : 0;
+        const QSize board = s.toLogical(kBoard);
+        if (board.width() <= area.width() && board.height() + bar <= area.height())
+            return k;
+    }
+    return 1;
+}
+
+QRect PlaceWithin(QRect frame, QRect area)
+{
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return QRect(QPoint(x, y), frame.size());
 }
 
 DisplayControl::DisplayControl(Am& window, QMenuBar* bar, QAction* before)
@@ -42,29 +61,89 @@ DisplayControl::DisplayControl(Am& window, QMenuBar* bar, QAction* before)
         connect(scaleActs_[c], &QAction::triggered, this, [this, c] { setScaleChoice(c); });
     }
     scaleActs_[0]->setChecked(true);
+    connect(menu, &QMenu::aboutToShow, this, [this] { offerChoices(); });
     bar->insertMenu(before, menu);
+    barAtOne_ = bar_->sizeHint().height();
 
     connect(a_.host(), &BoardHost::resized, this, [this] { fit(); });
     cursorTimer_.setSingleShot(true);
     cursorTimer_.setInterval(kHideCursorMs);
-    connect(&cursorTimer_, &QTimer::timeout, this, [this] { hideCursor(); });
+    connect(&cursorTimer_, &QTimer::timeout, this, [this] { pointerIdle(); });
     qApp->installEventFilter(this);
 }
 
-int DisplayControl::startingScale(QSize screen) const
+qreal DisplayControl::ratio() const
 {
-    if (choice_ > 0)
-        return choice_;
-    // Room for the menu bar and the desktop's own frame and panels.
-    return ScaleToFit(QSize(screen.width() * 9 / 10, screen.height() * 9 / 10 - bar_->sizeHint().height()));
+    return a_.devicePixelRatioF();
+}
+
+PixelScale DisplayControl::scaleFor(int devicePixels) const
+{
+    return PixelScale{std::max(1, devicePixels), ratio()};
+}
+
+int DisplayControl::barHeight(int devicePixels) const
+{
+    // The bar's text grows with the board; its margins do not, so this is
+    // never less than the bar will be.
+    return int(std::ceil(barAtOne_ * std::max<qreal>(1.0, scaleFor(devicePixels).logical()) - 1e-6));
+}
+
+QSize DisplayControl::windowSize(int devicePixels) const
+{
+    return scaleFor(devicePixels).toLogical(kBoard) + QSize(0, barHeight(devicePixels));
+}
+
+QMargins DisplayControl::frameMargins() const
+{
+    // Known once the desktop has framed the window.
+    if (!a_.isVisible() || full_)
+        return {};
+    const QRect inner = a_.geometry(), outer = a_.frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+bool DisplayControl::fitsScreen(int devicePixels) const
+{
+    const QScreen* screen = a_.screen();
+    if (!screen)
+        return true;
+    if (full_) {
+        const QSize board = scaleFor(devicePixels).toLogical(kBoard);
+        return board.width() <= screen->geometry().width() && board.height() <= screen->geometry().height();
+    }
+    const QMargins m = frameMargins();
+    const QSize outer = windowSize(devicePixels) + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QRect room = screen->availableGeometry();
+    return outer.width() <= room.width() && outer.height() <= room.height();
+}
+
+int DisplayControl::largestFitting() const
+{
+    int k = 4;
+    while (k > 1 && !fitsScreen(k))
+        --k;
+    return k;
+}
+
+void DisplayControl::offerChoices()
+{
+    // 1倍 always: the smallest the board can be.
+    for (int c = 2; c <= 4; ++c)
+        scaleActs_[std::size_t(c)]->setEnabled(fitsScreen(c));
 }
 
 void DisplayControl::fit()
 {
-    const int fits = ScaleToFit(a_.host()->size());
+    // Decided on the room for the board and the bar together, the bar at the
+    // size it takes with each scale: a scale that changes the bar's height
+    // is chosen again the same way.
+    const QSize area = full_ ? a_.host()->size() : QSize(a_.host()->width(), a_.height());
+    const int fits = ScaleToFit(area, ratio(), full_ ? 0 : barAtOne_);
     const int scale = choice_ == 0 ? fits : std::min(choice_, fits);
-    if (scale != a_.boardScale())
-        a_.setBoardScale(scale);
+    if (scaleFor(scale) != a_.boardScale())
+        a_.setBoardScale(scaleFor(scale));
     else
         a_.host()->centre();
 }
@@ -74,11 +153,62 @@ void DisplayControl::setScaleChoice(int choice)
     choice_ = std::clamp(choice, 0, 4);
     scaleActs_[std::size_t(choice_)]->setChecked(true);
     if (!full_ && choice_ > 0 && !a_.isMaximized()) {
-        // A chosen scale sizes the window to fit the board exactly.
-        a_.resize(kBoard.width() * choice_, kBoard.height() * choice_ + bar_->sizeHint().height());
+        // A chosen scale sizes the window to fit the board and the bar grown
+        // with it exactly.
+        a_.setBoardScale(scaleFor(choice_));
+        a_.resize(windowSize(choice_));
     }
     fit();
     emit changed();
+}
+
+void DisplayControl::placeOnScreen(std::optional<QPoint> kept)
+{
+    QScreen* screen = kept ? QGuiApplication::screenAt(*kept) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    a_.setScreen(screen);
+    const QRect room = screen->availableGeometry();
+    int scale = choice_;
+    if (choice_ > 0 && !fitsScreen(choice_)) {
+        // Kept on a larger screen: the largest that fits this one.
+        choice_ = scale = largestFitting();
+        scaleActs_[std::size_t(choice_)]->setChecked(true);
+    } else if (choice_ == 0) {
+        // Room for the desktop's own frame and panels.
+        scale = ScaleToFit(room.size() * 9 / 10, screen->devicePixelRatio(), barAtOne_);
+    }
+    a_.setBoardScale(scaleFor(scale));
+    a_.resize(windowSize(scale));
+    const QMargins m = frameMargins();
+    const QSize outer = a_.size().grownBy(m);
+    const QPoint centred = room.topLeft() + QPoint((room.width() - outer.width()) / 2, (room.height() - outer.height()) / 2);
+    a_.move(PlaceWithin(QRect(kept.value_or(centred), outer), room).topLeft());
+}
+
+void DisplayControl::keepOnScreen()
+{
+    if (full_ || a_.isMaximized() || !a_.isVisible())
+        return;
+    const QScreen* screen = a_.screen();
+    if (!screen)
+        return;
+    if (choice_ > 0 && !fitsScreen(choice_))
+        setScaleChoice(largestFitting());
+    const QRect room = screen->availableGeometry();
+    QRect frame = a_.frameGeometry();
+    if (frame.width() > room.width() || frame.height() > room.height()) {
+        // Larger than the screen (自動 on a window kept larger): as large as it can be.
+        const QMargins m = frameMargins();
+        a_.resize(std::min(a_.width(), room.width() - m.left() - m.right()),
+                  std::min(a_.height(), room.height() - m.top() - m.bottom()));
+        frame = a_.frameGeometry();
+    }
+    const QRect placed = PlaceWithin(frame, room);
+    if (placed.topLeft() != frame.topLeft())
+        a_.move(placed.topLeft());
 }
 
 QPoint DisplayControl::normalPosition() const
@@ -140,9 +270,11 @@ void DisplayControl::track(bool on)
         w->setMouseTracking(on);
 }
 
-void DisplayControl::hideCursor()
+void DisplayControl::pointerIdle()
 {
-    if (!full_ || cursorHidden_ || QApplication::overrideCursor() || QApplication::activePopupWidget())
+    // Never over a question or an open menu: the player is about to answer.
+    if (!full_ || cursorHidden_ || QApplication::overrideCursor() || QApplication::activePopupWidget()
+        || QApplication::activeModalWidget())
         return;
     cursorHidden_ = true;
     QApplication::setOverrideCursor(Qt::BlankCursor);
@@ -160,11 +292,26 @@ bool DisplayControl::eventFilter(QObject* obj, QEvent* ev)
 {
     auto* w = qobject_cast<QWidget*>(obj);
     switch (ev->type()) {
+    case QEvent::Polish:
+        // Dialogs and menus as they open: at the board's size, like the bar.
+        if (w && w->isWindow() && (qobject_cast<QDialog*>(w) || qobject_cast<QMenu*>(w)))
+            w->setFont(UiFont(a_.boardScale()));
+        break;
     case QEvent::Show:
         if (obj == &a_ && !shownOnce_) {
             shownOnce_ = true;
+            if (QWindow* window = a_.windowHandle())
+                connect(window, &QWindow::screenChanged, this, [this] {
+                    fit();
+                    keepOnScreen();
+                });
+            // Once the desktop has framed it.
+            QTimer::singleShot(0, this, [this] { keepOnScreen(); });
             if (fullOnShow_)
                 QTimer::singleShot(0, this, [this] { setFullScreen(true); });
+        } else if (w && w->isWindow() && w != &a_) {
+            // A question or a menu comes up: the pointer shows for it.
+            showCursor();
         }
         break;
     case QEvent::KeyPress: {
@@ -191,8 +338,11 @@ bool DisplayControl::eventFilter(QObject* obj, QEvent* ev)
         break;
     }
     case QEvent::MouseMove:
-        if (full_ && w && w->window() == &a_) {
+        // Anywhere over the game's windows: each window sees the move first,
+        // whether or not the widget under the pointer tracks moves.
+        if (full_ && (w || qobject_cast<QWindow*>(obj)))
             showCursor();
+        if (full_ && w && w->window() == &a_) {
             cursorTimer_.start();
             const QPoint at = static_cast<QMouseEvent*>(ev)->globalPosition().toPoint() - a_.geometry().topLeft();
             if (at.y() <= kTopEdge)

@@ -1,9 +1,13 @@
 #pragma once
 // How the board meets the screen: the 表示 menu (全画面表示; 自動 and 1倍 to
 // 4倍), full screen with F11 or Alt+Enter (Esc leaves), the menu bar over the
-// board and the pointer hidden after 3 s in full screen. Nothing here touches
-// the game: the board only grows by whole numbers.
+// board and the pointer hidden after 3 s in full screen, and the window kept
+// wholly on its screen. Nothing here touches the game: the board only grows
+// by whole numbers of device pixels per picture pixel (PixelScale).
 
+#include "platform/PixelScale.h"
+
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -20,25 +24,49 @@ namespace kz {
 
 class Am;
 
-// The largest whole scale at which an 800 x 600 board fits the area (at least 1).
-int ScaleToFit(QSize area);
+// The largest whole number of device pixels per picture pixel at which the
+// 800 x 600 board fits the area (logical pixels, `ratio` device pixels each)
+// with the menu bar above it: the bar is barAtOne high at logical scale 1 and
+// grows with the board. At least 1.
+int ScaleToFit(QSize area, qreal ratio = 1.0, int barAtOne = 0);
+
+// The frame moved as little as it can to lie wholly within the area (its
+// top-left corner at the area's when it is larger).
+QRect PlaceWithin(QRect frame, QRect area);
 
 class DisplayControl final : public QObject {
     Q_OBJECT
 public:
     DisplayControl(Am& window, QMenuBar* bar, QAction* before);
 
-    // 0: the largest that fits the window; 1 to 4: that scale (as far as it fits).
+    // 0: the largest that fits the window; 1 to 4: that many device pixels
+    // per picture pixel (as far as it fits the window).
     int scaleChoice() const { return choice_; }
     void setScaleChoice(int choice);
+    // The board's scale for a whole number of device pixels on this window's screen.
+    PixelScale scaleFor(int devicePixels) const;
+    // The menu bar's height when the board is at that scale.
+    int barHeight(int devicePixels) const;
+    // The window's inner size for the board at that scale, with its menu bar.
+    QSize windowSize(int devicePixels) const;
+    // Whether the window at that scale lies wholly on its screen (the board
+    // alone in full screen). A scale that does not is shown, not offered.
+    bool fitsScreen(int devicePixels) const;
     bool fullScreen() const { return full_; }
     void setFullScreen(bool on);
     // Full screen when the window is first shown (a kept preference).
     void setFullScreenOnShow(bool on) { fullOnShow_ = on; }
     // The window's place in normal (not full-screen) mode.
     QPoint normalPosition() const;
-    // The scale a new window starts with: the choice, or what fits the screen.
-    int startingScale(QSize screen) const;
+    // Puts the window on the screen of the kept place (else the primary one)
+    // at the choice, or the largest scale that fits there when it does not
+    // (自動: what fits 90 % of the screen), at the kept place moved to lie
+    // wholly on the screen, else centred.
+    void placeOnScreen(std::optional<QPoint> kept);
+    // What 3 s without movement does in full screen: hides the pointer,
+    // unless a dialog or a menu is open.
+    void pointerIdle();
+    bool pointerHidden() const { return cursorHidden_; }
 
     QAction* fullScreenAction() const { return fullAct_; }
     QAction* scaleAction(int choice) const { return scaleActs_[std::size_t(choice)]; }
@@ -54,9 +82,13 @@ protected:
 private:
     void fit();
     void showBar(bool on);
-    void hideCursor();
     void showCursor();
     void track(bool on);
+    qreal ratio() const;
+    QMargins frameMargins() const;
+    int largestFitting() const;
+    void offerChoices();
+    void keepOnScreen();
 
     Am& a_;
     QMenuBar* bar_;
@@ -67,6 +99,7 @@ private:
     bool fullOnShow_ = false;
     bool shownOnce_ = false;
     bool cursorHidden_ = false;
+    int barAtOne_ = 0; // the menu bar's height at the desktop's font
     QRect normalGeometry_;
     QTimer cursorTimer_;
 };

@@ -6,6 +6,10 @@
 #include "world/World.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolTip>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,9 +79,9 @@ int TwipsPerPixel()
 void PlaceControls(Am& a)
 {
     // Board coordinates at 1x, enlarged with the board.
-    const int n = a.boardScale();
+    const PixelScale n = a.boardScale();
     auto place = [n](QWidget* w, int x, int y, int width, int height) {
-        w->setGeometry(x * n, y * n, width * n, height * n);
+        w->setGeometry(n.toLogical(QRect(x, y, width, height)));
     };
     place(a.BGV, 8, 8, 786, 300);
     place(a.Image1, 560, 432, 33, 25);
@@ -104,14 +108,37 @@ void ApplyFonts(Am& a, int largeFont)
     const bool large = largeFont == 1;
     // The arena's font is drawn into its picture at 1x, so it keeps its size;
     // text in widgets is set at the board's scale and stays sharp.
-    const int n = a.boardScale();
+    const double n = a.boardScale().logical();
     a.BGV->setFont(GameFont(Face::Mincho, large ? 13 : 18));
     a.SLIST->setFont(GameFont(Face::Gothic, (large ? 7 : 9) * n));
     a.List->setFont(GameFont(Face::Gothic, (large ? 7 : 9) * n));
     a.L_MES1->setFont(GameFont(Face::PGothic, (large ? 22 : 24) * n));
-    a.L_MES2->setFont(GameFont(Face::PGothic, (large ? 22 : 27.75) * n));
+    // Practice's feedback takes the lower line at half size.
+    a.L_MES2->setFont(GameFont(Face::PGothic, (large ? 22 : 27.75) * n * (a.feedbackLine() ? 0.5 : 1.0)));
     for (auto* l : a.L_NM)
         l->setFont(GameFont(Face::Gothic, (large ? 10 : 15.75) * n, true));
+}
+
+QFont UiFont(PixelScale scale)
+{
+    // The desktop's font, as it was before the game changed anything.
+    static const QFont desktop = QApplication::font();
+    QFont f = desktop;
+    const double grow = std::max(1.0, double(scale.logical()));
+    if (desktop.pointSizeF() > 0)
+        f.setPointSizeF(desktop.pointSizeF() * grow);
+    else
+        f.setPixelSize(std::max(1, int(std::lround(desktop.pixelSize() * grow))));
+    return f;
+}
+
+void ApplyUiFonts(Am& a)
+{
+    const QFont f = UiFont(a.boardScale());
+    a.bar()->setFont(f);
+    for (QMenu* m : a.findChildren<QMenu*>())
+        m->setFont(f);
+    QToolTip::setFont(f);
 }
 
 void ApplyLayout()

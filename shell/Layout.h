@@ -1,6 +1,9 @@
 #pragma once
 // The fixed pixel layout of the main window and the two display modes.
 
+#include "platform/PixelScale.h"
+
+#include <QFont>
 #include <QPalette>
 #include <QRect>
 #include <QSize>
@@ -14,6 +17,12 @@ void PlaceControls(Am& a);
 
 // Fonts of the two display modes.
 void ApplyFonts(Am& a, int largeFont);
+
+// The menu bar, the menus and the dialogs grow with the board (never shrink
+// below the desktop's size): the desktop's font at the board's logical scale.
+QFont UiFont(PixelScale scale);
+// The menu bar, its menus and tool tips; dialogs take UiFont as they open.
+void ApplyUiFonts(Am& a);
 
 // Reads LARGE_FONT: window sizes and fonts for the mode, the rectangles for both.
 void ApplyLayout();

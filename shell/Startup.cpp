@@ -21,7 +21,7 @@ void centre(QWidget* w, QSize outerTwips, int tpp, QSize screenPx)
 {
     QSize outer(outerTwips.width() / tpp, outerTwips.height() / tpp);
     // An enlarged board: the window's own size.
-    if (am().boardScale() > 1)
+    if (am().boardScale() != PixelScale{})
         outer = w->size();
     w->move((screenPx.width() - outer.width()) / 2, (screenPx.height() - outer.height()) / 2);
 }

@@ -27,9 +27,9 @@ void TitlePicture::setPicture(const QImage& picture)
     setPixmap(QPixmap::fromImage(picture_));
 }
 
-void TitlePicture::setScale(int scale)
+void TitlePicture::setScale(PixelScale scale)
 {
-    scale_ = std::max(1, scale);
+    scale_ = scale;
     update();
 }
 
@@ -62,10 +62,10 @@ TitleWindow::TitleWindow()
     TIT = new TitlePicture(this);
     TIT->setPicture(QImage(":/pictures/TIT.png"));
     // As large as the board will be.
-    const int n = am().boardScale();
+    const PixelScale n = am().boardScale();
     TIT->setScale(n);
-    TIT->setGeometry(0, 0, 318 * n, 356 * n);
-    setFixedSize(318 * n, 356 * n);
+    TIT->setGeometry(QRect(QPoint(0, 0), n.toLogical(QSize(318, 356))));
+    setFixedSize(n.toLogical(QSize(318, 356)));
     setWindowIcon(QIcon(":/pictures/ICON.png"));
 }
 

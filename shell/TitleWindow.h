@@ -2,6 +2,8 @@
 // The small title window shown at start: the title picture and music until
 // the player clicks or presses a key.
 
+#include "platform/PixelScale.h"
+
 #include <QImage>
 #include <QLabel>
 #include <vector>
@@ -17,8 +19,8 @@ class TitlePicture final : public QLabel {
 public:
     explicit TitlePicture(TitleWindow* owner);
     void setPicture(const QImage& picture);
-    // Drawn enlarged by a whole number, pixel by pixel, on any screen.
-    void setScale(int scale);
+    // Drawn enlarged by whole device pixels, pixel by pixel, on any screen.
+    void setScale(PixelScale scale);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -28,7 +30,7 @@ protected:
 private:
     TitleWindow* owner_;
     QImage picture_;
-    int scale_ = 1;
+    PixelScale scale_;
     std::vector<quint32> enlarged_;
 };
 

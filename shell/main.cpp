@@ -96,17 +96,14 @@ int main(int argc, char** argv)
         kz::DisplayControl& display = *window.display();
         display.setScaleChoice(prefs.scale);
         display.setFullScreenOnShow(prefs.fullScreen);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const int scale = display.startingScale(screen->availableGeometry().size());
-            window.setBoardScale(scale);
-            window.resize(800 * scale, 600 * scale + window.bar()->sizeHint().height());
-        }
+        // The scale before the title, which is made as large as the board.
+        display.placeOnScreen(prefs.position);
         // A game controller, once the window is there to steer.
         kz::Gamepads pads;
         kz::ConnectGamepads(pads);
         kz::StartUp();
-        if (prefs.position && QGuiApplication::screenAt(*prefs.position))
-            window.move(*prefs.position);
+        // Start-up centred the window: to the kept place, wholly on the screen.
+        display.placeOnScreen(prefs.position);
         QObject::connect(&display, &kz::DisplayControl::changed, &window, [&display] {
             kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), std::nullopt);
         });

@@ -3,6 +3,8 @@
 // Qt's own classes, and the few calls that need the window behind them. The
 // main window (shell/Am) fills it in; the engine reaches it through am().
 
+#include "platform/PixelScale.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -59,8 +61,12 @@ struct Form {
     // PutScore last drew it.
     std::array<std::array<QString, 12>, 4> shownScores;
 
-    // The whole-number factor the board is shown enlarged by.
-    virtual int boardScale() const = 0;
+    // How large the board is shown: device pixels per picture pixel, and
+    // the logical pixels the widgets are placed in.
+    virtual PixelScale boardScale() const = 0;
+    // The lower message line at half size, for practice's feedback: it stays
+    // so whatever the board's scale, until set back.
+    virtual void setFeedbackLine(bool small) = 0;
     // Seat label captions and colours, traced for the headless transcript.
     virtual void setNameCaption(int seat, const QString& caption) = 0;
     virtual QString nameCaption(int seat) const = 0;

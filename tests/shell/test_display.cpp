@@ -28,10 +28,11 @@ TEST(Display, TheLargestWholeScaleThatFits)
 struct Scaled : ::testing::Test {
     test::TestWorld w;
     Am& a = w.am();
-    // A shown window of the given board area; 自動 picks the scale.
+    // A shown window of the given board area and the menu bar grown with
+    // the board; 自動 picks the scale.
     void showWith(QSize board)
     {
-        a.resize(board.width(), board.height() + a.bar()->sizeHint().height());
+        a.resize(board.width(), board.height() + a.display()->barHeight(ScaleToFit(board)));
         a.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
         QCoreApplication::processEvents();
@@ -42,22 +43,23 @@ struct Scaled : ::testing::Test {
 TEST_F(Scaled, AWindowPicksItsScaleAndCentresTheBoardOnBlack)
 {
     showWith({2500, 1900});
-    EXPECT_EQ(a.boardScale(), 3);
+    EXPECT_EQ(a.boardScale().device, 3);
     EXPECT_EQ(a.HAI->size(), QSize(2400, 1800));
-    EXPECT_EQ(a.HAI->pos(), QPoint(50, 50));
+    const QSize room = a.host()->size();
+    EXPECT_EQ(a.HAI->pos(), QPoint((room.width() - 2400) / 2, (room.height() - 1800) / 2));
     EXPECT_EQ(a.BGV->geometry(), QRect(24, 24, 786 * 3, 300 * 3));
     // A fixed choice holds while it fits and gives way when the window shrinks.
     a.display()->setScaleChoice(2);
-    EXPECT_EQ(a.boardScale(), 2);
-    a.resize(900, 700 + a.bar()->sizeHint().height());
+    EXPECT_EQ(a.boardScale().device, 2);
+    a.resize(900, 700 + a.display()->barHeight(1));
     QCoreApplication::processEvents();
-    EXPECT_EQ(a.boardScale(), 1);
+    EXPECT_EQ(a.boardScale().device, 1);
 }
 
 TEST_F(Scaled, MousePressesOnTheArenaAtScale3ReachTheCounters)
 {
     showWith({2400, 1800});
-    ASSERT_EQ(a.boardScale(), 3);
+    ASSERT_EQ(a.boardScale().device, 3);
     const QPoint arena = inWindow(a.BGV, QPoint(700 * 3, 250 * 3));
     QTest::mouseClick(a.windowHandle(), Qt::LeftButton, {}, arena);
     EXPECT_EQ(w.s.HAND_CNT, 1);
@@ -72,7 +74,7 @@ TEST_F(Scaled, MousePressesOnTheArenaAtScale3ReachTheCounters)
 TEST_F(Scaled, ANameDraggedOntoAnotherAtScale2SwapsThem)
 {
     showWith({1600, 1200});
-    ASSERT_EQ(a.boardScale(), 2);
+    ASSERT_EQ(a.boardScale().device, 2);
     w.s.PL_NAME[0] = "甲";
     w.s.PL_NAME[2] = "丙";
     for (int seat = 0; seat < 4; ++seat)
@@ -92,7 +94,7 @@ TEST_F(Scaled, PicturesGrowByPixelRepetitionAndTextIsSetLarger)
     const double nameFont = a.L_NM[0]->font().pointSizeF();
     const double listFont = a.SLIST->font().pointSizeF();
     showWith({3200, 2400});
-    ASSERT_EQ(a.boardScale(), 4);
+    ASSERT_EQ(a.boardScale().device, 4);
     EXPECT_DOUBLE_EQ(a.L_NM[0]->font().pointSizeF(), nameFont * 4);
     EXPECT_DOUBLE_EQ(a.SLIST->font().pointSizeF(), listFont * 4);
     const QImage source = a.BGV->image();
