@@ -6,12 +6,15 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
@@ -21,17 +24,29 @@ namespace kz {
 
 namespace {
 constexpr QSize kBoard(800, 600);
+
+// A message box wraps its text at a width fixed in pixels: grown text would
+// wrap after a few words. Its text may take as much more room as the font
+// grew (at most what a box may have on any screen).
+void widenMessage(QMessageBox* box, qreal grow)
+{
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || grow <= 1.0)
+        return;
+    int text = 0;
+    for (const QString& line : label->text().split('\n'))
+        text = std::max(text, label->fontMetrics().horizontalAdvance(line));
+    label->setMinimumWidth(std::min({text, int(500 * grow), 900}));
+}
 // The pointer this close to the top edge brings the menu bar over the board.
 constexpr int kTopEdge = 2;
 } // namespace
 
-int ScaleToFit(QSize area, qreal ratio, int barAtOne)
+int ScaleToFit(QSize area, qreal ratio)
 {
     for (int k = std::max(1, int(std::floor(area.width() * ratio / kBoard.width() + 1e-6))); k > 1; --k) {
-        const PixelScale s{k, ratio};
-        const int bar = barAtOne > 0 ? int(std::ceil(barAtOne * std::max<qreal>(1.0, s.logical()) - 1e-6)) : 0;
-        const QSize board = s.toLogical(kBoard);
-        if (board.width() <= area.width() && board.height() + bar <= area.height())
+        const QSize board = PixelScale{k, ratio}.toLogical(kBoard);
+        if (board.width() <= area.width() && board.height() <= area.height())
             return k;
     }
     return 1;
@@ -84,14 +99,24 @@ PixelScale DisplayControl::scaleFor(int devicePixels) const
 
 int DisplayControl::barHeight(int devicePixels) const
 {
-    // The bar's text grows with the board; its margins do not, so this is
-    // never less than the bar will be.
-    return int(std::ceil(barAtOne_ * std::max<qreal>(1.0, scaleFor(devicePixels).logical()) - 1e-6));
+    // The bar's text grows with the board; its margins do not.
+    const int grown = QFontMetrics(UiFont(scaleFor(devicePixels))).height();
+    return barAtOne_ + grown - QFontMetrics(UiFont(PixelScale{})).height();
 }
 
 QSize DisplayControl::windowSize(int devicePixels) const
 {
     return scaleFor(devicePixels).toLogical(kBoard) + QSize(0, barHeight(devicePixels));
+}
+
+int DisplayControl::fitting(QSize area, bool withBar) const
+{
+    // With the bar at the height each scale gives it: a scale that changes
+    // the bar's height is chosen again the same way.
+    for (int k = ScaleToFit(area, ratio()); k > 1; --k)
+        if (!withBar || windowSize(k).height() <= area.height())
+            return k;
+    return 1;
 }
 
 QMargins DisplayControl::frameMargins() const
@@ -136,11 +161,9 @@ void DisplayControl::offerChoices()
 
 void DisplayControl::fit()
 {
-    // Decided on the room for the board and the bar together, the bar at the
-    // size it takes with each scale: a scale that changes the bar's height
-    // is chosen again the same way.
+    // Decided on the room for the board and the bar together.
     const QSize area = full_ ? a_.host()->size() : QSize(a_.host()->width(), a_.height());
-    const int fits = ScaleToFit(area, ratio(), full_ ? 0 : barAtOne_);
+    const int fits = fitting(area, !full_);
     const int scale = choice_ == 0 ? fits : std::min(choice_, fits);
     if (scaleFor(scale) != a_.boardScale())
         a_.setBoardScale(scaleFor(scale));
@@ -178,7 +201,7 @@ void DisplayControl::placeOnScreen(std::optional<QPoint> kept)
         scaleActs_[std::size_t(choice_)]->setChecked(true);
     } else if (choice_ == 0) {
         // Room for the desktop's own frame and panels.
-        scale = ScaleToFit(room.size() * 9 / 10, screen->devicePixelRatio(), barAtOne_);
+        scale = fitting(room.size() * 9 / 10, true);
     }
     a_.setBoardScale(scaleFor(scale));
     a_.resize(windowSize(scale));
@@ -294,8 +317,11 @@ bool DisplayControl::eventFilter(QObject* obj, QEvent* ev)
     switch (ev->type()) {
     case QEvent::Polish:
         // Dialogs and menus as they open: at the board's size, like the bar.
-        if (w && w->isWindow() && (qobject_cast<QDialog*>(w) || qobject_cast<QMenu*>(w)))
+        if (w && w->isWindow() && (qobject_cast<QDialog*>(w) || qobject_cast<QMenu*>(w))) {
             w->setFont(UiFont(a_.boardScale()));
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                widenMessage(box, a_.boardScale().logical());
+        }
         break;
     case QEvent::Show:
         if (obj == &a_ && !shownOnce_) {

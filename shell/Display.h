@@ -25,10 +25,9 @@ namespace kz {
 class Am;
 
 // The largest whole number of device pixels per picture pixel at which the
-// 800 x 600 board fits the area (logical pixels, `ratio` device pixels each)
-// with the menu bar above it: the bar is barAtOne high at logical scale 1 and
-// grows with the board. At least 1.
-int ScaleToFit(QSize area, qreal ratio = 1.0, int barAtOne = 0);
+// 800 x 600 board fits the area (logical pixels, `ratio` device pixels
+// each). At least 1.
+int ScaleToFit(QSize area, qreal ratio = 1.0);
 
 // The frame moved as little as it can to lie wholly within the area (its
 // top-left corner at the area's when it is larger).
@@ -87,6 +86,8 @@ private:
     qreal ratio() const;
     QMargins frameMargins() const;
     int largestFitting() const;
+    // The largest scale whose board (and bar, grown with it) fits the area.
+    int fitting(QSize area, bool withBar) const;
     void offerChoices();
     void keepOnScreen();
 

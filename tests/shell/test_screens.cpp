@@ -78,18 +78,16 @@ TEST(Display, TheScaleCountsDevicePixels)
     const struct {
         QSize area;
         qreal ratio;
-        int barAtOne, scale;
+        int scale;
     } cases[] = {
-        {{1920, 1080}, 2.0, 0, 3},  // 3840 x 2160 at 200 %: 2400 x 1800 device pixels
-        {{3840, 2160}, 1.0, 0, 3},  // the same screen unscaled
-        {{1920, 1080}, 1.0, 0, 1},
-        {{1536, 960}, 1.25, 0, 2},  // 1920 x 1200 at 125 %: 1600 x 1200 device pixels
-        {{1536, 864}, 1.25, 0, 1},
-        {{1600, 1200 + 38}, 1.0, 19, 2}, // the bar grown to 38 fits beside a 2x board
-        {{1600, 1200 + 37}, 1.0, 19, 1},
+        {{1920, 1080}, 2.0, 3}, // 3840 x 2160 at 200 %: 2400 x 1800 device pixels
+        {{3840, 2160}, 1.0, 3}, // the same screen unscaled
+        {{1920, 1080}, 1.0, 1},
+        {{1536, 960}, 1.25, 2}, // 1920 x 1200 at 125 %: 1600 x 1200 device pixels
+        {{1536, 864}, 1.25, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ScaleToFit(c.area, c.ratio, c.barAtOne), c.scale) << c.area.width() << "x" << c.area.height() << " at " << c.ratio;
+        EXPECT_EQ(ScaleToFit(c.area, c.ratio), c.scale) << c.area.width() << "x" << c.area.height() << " at " << c.ratio;
     const PixelScale s{3, 2.0};
     EXPECT_DOUBLE_EQ(s.logical(), 1.5);
     EXPECT_EQ(s.toLogical(QSize(800, 600)), QSize(1200, 900));
