@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -166,7 +168,9 @@ TEST_F(Screens, TheMenuBarMenusAndDialogsGrowWithTheBoard)
         box.show();
         QCoreApplication::processEvents();
         EXPECT_DOUBLE_EQ(box.font().pointSizeF(), a.bar()->font().pointSizeF());
-        return box.height();
+        // Its text on one line, its button grown.
+        EXPECT_LT(box.findChild<QLabel*>("qt_msgbox_label")->height(), 2 * box.fontMetrics().height());
+        return box.button(QMessageBox::Ok)->height();
     };
     const int boxAtOne = boxHeight();
     a.display()->setScaleChoice(3);
