@@ -35,7 +35,7 @@ void ShowInfoPanel(const QString& title)
     } else if (title == "操作方法") {
         lines = {"基本操作は、画面上(フィールド上)でマウスを使うか、キーボードを使います。",
                  "マウスの場合、手系(左ボタン) 足系(右ボタン)",
-                 "KeyBordの場合、手系(無変換 or Z) 足系(スペース or X)", "詳しくは付属のKez.htmを参照下さい"};
+                 "Keyboardの場合、手系(無変換 or Z) 足系(スペース or X)", "詳しくは付属のKez.htmを参照下さい"};
     } else if (title == "バージョン") {
         lines = {QStringLiteral("ケゾラ Ver " KEZORA_VERSION), "床運動トーナメント", "手と足、ふたつの操作で世界新記録を目指そう。",
                  "(c) 2026 ケゾラ製作委員会"};

@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"Controls", 2, 1, "操作方法",
                   "基本操作は、画面上(フィールド上)でマウスを使うか、キーボードを使います。\n"
                   "マウスの場合、手系(左ボタン) 足系(右ボタン)\n"
-                  "KeyBordの場合、手系(無変換 or Z) 足系(スペース or X)\n"
+                  "Keyboardの場合、手系(無変換 or Z) 足系(スペース or X)\n"
                   "詳しくは付属のKez.htmを参照下さい\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
