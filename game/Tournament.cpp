@@ -324,6 +324,9 @@ void GameOver()
         ShowMessage(1, "Game Over");
         PlaySound(17);
         SaveSettings();
+        // The banner shows what Kez.ini now holds: a seat knocked out this
+        // match may have raised the record.
+        RefreshRecordBoard();
         // A stop while Are You Ready? waits: Press Key! takes its place.
         hideButton(am().Are);
         WaitForPre();
@@ -342,6 +345,7 @@ void FinishTournament()
     PlaySound(9);
     // A record set in a completed tournament must not wait for the next start.
     SaveSettings();
+    RefreshRecordBoard();
     sys().pause(2000);
     WaitForPre();
     backToIdle();

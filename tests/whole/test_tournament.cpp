@@ -3,6 +3,7 @@
 #include "shell/Startup.h"
 #include "sim/Simulation.h"
 #include "whole/Bot.h"
+#include "world/Text.h"
 
 #include <QListWidget>
 #include <QRegularExpression>
@@ -246,4 +247,32 @@ TEST_F(BotTournament, ANewTournamentStartsWithBlankScoresAndTotals)
     EXPECT_EQ(blanks.size(), 8);
     EXPECT_TRUE(ev.mid(first).filter(QRegularExpression("^score 1[12] \\d  $")).isEmpty());
     EXPECT_TRUE(inOrder(ev, {"message 0 予選 4試合目(B.L. 68)", "message 1 A選手ｻﾝは敗退"}));
+}
+
+// The banner shows the record whenever the board is seen: from the first
+// sight of the board, before any tournament, and at a tournament's end as
+// Kez.ini now holds it (in match 5 the opponents' totals pass 400).
+TEST(WholeGame, TheRecordIsOnTheBoardWheneverItShows)
+{
+    const struct {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        {"IdleAfterStartUp", "at 1000 menu version\n"},
+        {"OutInMatch5", "players 1\nautoplay 0 until 4\nstart\n"},
+        {"ThroughTheFinal", "players 1\nautoplay all\nstart\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto out = run(c.script);
+        const QStringList ev = events(out.transcript);
+        const qsizetype shown = ev.indexOf("main window");
+        ASSERT_GE(shown, 0);
+        const QStringList records = ev.filter(QRegularExpression("^record "));
+        ASSERT_FALSE(records.isEmpty());
+        EXPECT_EQ(ev.indexOf(records.first()), shown - 1);
+        const QString held = "record WR " + stateOf(out.transcript, "RECORD_NAME") + " "
+            + OneDecimal(stateOf(out.transcript, "RECORD").toDouble());
+        EXPECT_EQ(records.last(), held);
+    }
 }
