@@ -217,9 +217,11 @@ void RunTournament()
         s.PL_TOTAL[seat] = 0;
         s.PL_MRANK[seat] = 0;
     }
-    // The last tournament's 得点 and 総合 go with its totals; between
-    // matches they stay. Rows that show nothing there are not drawn again.
+    // The last tournament's 得点 and 総合 go with its totals, and so do its
+    // standings; between matches they stay. Rows that show nothing there are
+    // not drawn again.
     ClearTotals();
+    ClearRankings();
     DrawRecordBoard();
     ResetArena();
     for (;;) {
