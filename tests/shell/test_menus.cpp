@@ -1,6 +1,7 @@
 // The menu bar, the player-count selection, the information panels, the name
 // labels' drag and drop, and the name entry.
 
+#include "platform/QtPlatform.h"
 #include "shell/Menus.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
@@ -8,10 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -377,7 +381,7 @@ TEST(NameLabels, ADragReleasedOffTheLabelsIsCancelled)
     click(w, 2);
     ASSERT_EQ(w.dialogs.asked.size(), 1u);
     EXPECT_EQ(w.dialogs.asked[0].kind, "text");
-    EXPECT_EQ(w.dialogs.asked[0].text, "選手 2の名前を入力してください\n6文字まで");
+    EXPECT_EQ(w.dialogs.asked[0].text, "選手 3の名前を入力してください\n6文字まで");
     EXPECT_FALSE(w.lines("sound").contains("sound 14"));
     for (int seat = 0; seat < 4; ++seat) {
         EXPECT_EQ(g.caption(seat), kNames[seat]);
@@ -395,7 +399,7 @@ TEST(NameLabels, WholeProgramCancelledDragThenClick)
             after << l;
     EXPECT_EQ(after, QStringList({"1000 sound 1",
                                   "2000 sound 1",
-                                  "2000 dialog text 選手名の登録 | 選手 2の名前を入力してください\\n6文字まで | C選手 -> ハナコ",
+                                  "2000 dialog text 選手名の登録 | 選手 3の名前を入力してください\\n6文字まで | C選手 -> ハナコ",
                                   "2000 label 2 ハナコ white"}));
     EXPECT_TRUE(out.transcript.contains("state PL_NAME[2] ハナコ"));
     EXPECT_TRUE(out.transcript.contains("state PL_NAME[0] A選手"));
@@ -449,22 +453,57 @@ TEST(EnterPlayerName, AsksWithTheSeatNumberAndTheCurrentName)
     ASSERT_EQ(w.dialogs.asked.size(), 1u);
     EXPECT_EQ(w.dialogs.asked[0].kind, "text");
     EXPECT_EQ(w.dialogs.asked[0].title, "選手名の登録");
-    EXPECT_EQ(w.dialogs.asked[0].text, "選手 2の名前を入力してください\n6文字まで");
+    EXPECT_EQ(w.dialogs.asked[0].text, "選手 3の名前を入力してください\n6文字まで");
     // The input field starts with the current name.
     EXPECT_EQ(w.lines("dialog text"),
-              QStringList({"dialog text 選手名の登録 | 選手 2の名前を入力してください\\n6文字まで | ハナコ -> (cancel)"}));
+              QStringList({"dialog text 選手名の登録 | 選手 3の名前を入力してください\\n6文字まで | ハナコ -> (cancel)"}));
     // A plain click plays the drag sound only; no swap.
     EXPECT_EQ(w.lines("sound"), QStringList({"sound 1"}));
     EXPECT_EQ(w.s.DRAG_FROM, -1);
 }
 
-TEST(EnterPlayerName, TheFirstRowIsSeatZero)
+// The rows are numbered 1 to 4 as the player counts them, and the field
+// takes the six characters that are kept.
+TEST(EnterPlayerName, RowsAreNumberedFromOneAndTheFieldTakesSix)
 {
     TestWorld w;
-    w.dialogs.answers.push_back("cancel");
-    EnterPlayerName(0);
-    ASSERT_EQ(w.dialogs.asked.size(), 1u);
-    EXPECT_EQ(w.dialogs.asked[0].text, "選手 0の名前を入力してください\n6文字まで");
+    for (int seat = 0; seat < 4; ++seat) {
+        w.dialogs.answers.push_back("cancel");
+        EnterPlayerName(seat);
+        ASSERT_EQ(w.dialogs.asked.size(), std::size_t(seat + 1));
+        EXPECT_EQ(w.dialogs.asked[seat].text, QString("選手 %1の名前を入力してください\n6文字まで").arg(seat + 1));
+        EXPECT_EQ(w.dialogs.asked[seat].maxCharacters, 6) << seat;
+    }
+}
+
+// The real box: ten characters typed, six taken; a stored name longer than
+// six shows as it would be kept.
+TEST(EnterPlayerName, TheBoxTakesOnlyWhatIsKept)
+{
+    TestWorld w;
+    QtDialogs real;
+    w.platform.dialogs = &real;
+    w.s.PL_NAME[2] = "長い名前のままの選手";
+    QString shownFirst, afterTyping;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        auto* field = box ? box->findChild<QLineEdit*>() : nullptr;
+        if (!field) {
+            ADD_FAILURE() << "no name box with a text field";
+            if (box)
+                box->close();
+            return;
+        }
+        shownFirst = field->text();
+        field->selectAll();
+        QTest::keyClicks(field, "ABCDEFGHIJ");
+        afterTyping = field->text();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    EnterPlayerName(2);
+    EXPECT_EQ(shownFirst, "長い名前のま");
+    EXPECT_EQ(afterTyping, "ABCDEF");
+    EXPECT_EQ(w.s.PL_NAME[2], "ABCDEF");
 }
 
 struct NameCase {
