@@ -1,6 +1,7 @@
 // The menu bar, the player-count selection, the information panels, the name
-// labels' drag and drop, and the name entry.
+// labels' drag and drop, the name entry, and long calls from menus.
 
+#include "game/Practice.h"
 #include "platform/QtPlatform.h"
 #include "shell/Menus.h"
 #include "sim/Simulation.h"
@@ -225,6 +226,69 @@ INSTANTIATE_TEST_SUITE_P(
                   "マウスの場合、手系(左ボタン) 足系(右ボタン)\n"
                   "Keyboardの場合、手系(無変換 or Z) 足系(スペース or X)\n"
                   "詳しくは付属のKez.htmを参照下さい\n\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- long calls from dialogs and menus ------------------------------------------------
+
+// Counts the paints a widget receives.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+struct LongCallCase {
+    const char* name;
+    std::function<QAction*(Am&)> item;
+    QStringList answers;
+};
+
+void PrintTo(const LongCallCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LongCallFromAMenu : public ::testing::TestWithParam<LongCallCase> {};
+
+// The box or menu that closed is painted over before the long call lets the
+// window handle events: by its first yield the board has been painted.
+TEST_P(LongCallFromAMenu, PaintsTheBoardBeforeItBegins)
+{
+    const LongCallCase c = GetParam();
+    TestWorld w;
+    w.am().show();
+    QCoreApplication::processEvents();
+    // Something to replay: a practice routine of match 1, kept in memory.
+    w.s.MATCH_NO = 1;
+    w.s.FRAME_WAIT = 55;
+    KeepRoutine(Tape{}, true);
+    w.s.MATCH_NO = 0;
+    for (const QString& a : c.answers)
+        w.dialogs.answers.push_back(a);
+    PaintCount board(w.am().HAI);
+    int paintsAtFirstYield = -1;
+    w.pump.onYield = [&] {
+        if (paintsAtFirstYield < 0)
+            paintsAtFirstYield = board.paints;
+        StopSession();
+    };
+    c.item(w.am())->trigger();
+    EXPECT_GT(paintsAtFirstYield, 0);
+    EXPECT_EQ(w.dialogs.answers.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, LongCallFromAMenu,
+    ::testing::Values(LongCallCase{"Practice", [](Am& a) { return a.practiceAction; }, {"1"}},
+                      LongCallCase{"Replay", [](Am& a) { return a.replayAction; }, {"1"}},
+                      LongCallCase{"Tournament", [](Am& a) { return a.MENU1[0]; }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the help page -------------------------------------------------------------------
