@@ -6,12 +6,12 @@ namespace kz {
 
 namespace {
 
-// Code units taken by the characters of text[from, to).
-int charactersIn(const QString& text, int from, int to)
+// How many characters text holds; a lone half of a pair counts as one.
+int characters(const QString& text)
 {
     int n = 0;
-    for (int i = from; i < to; ++i, ++n)
-        if (text[i].isHighSurrogate() && i + 1 < to && text[i + 1].isLowSurrogate())
+    for (qsizetype i = 0; i < text.size(); ++i, ++n)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
     return n;
 }
@@ -29,7 +29,7 @@ QString FirstCharacters(const QString& text, int n)
 QValidator::State CharacterLimit::validate(QString& text, int& cursor) const
 {
     const int size = static_cast<int>(text.size());
-    int excess = charactersIn(text, 0, size) - limit_;
+    int excess = characters(text) - limit_;
     if (excess <= 0)
         return Acceptable;
     cursor = std::clamp(cursor, 0, size);
