@@ -217,9 +217,11 @@ void RunTournament()
         s.PL_TOTAL[seat] = 0;
         s.PL_MRANK[seat] = 0;
     }
-    // The last tournament's 得点 and 総合 go with its totals; between
-    // matches they stay. Rows that show nothing there are not drawn again.
+    // The last tournament's 得点 and 総合 go with its totals, and so do its
+    // standings; between matches they stay. Rows that show nothing there are
+    // not drawn again.
     ClearTotals();
+    ClearRankings();
     DrawRecordBoard();
     ResetArena();
     for (;;) {
@@ -324,6 +326,9 @@ void GameOver()
         ShowMessage(1, "Game Over");
         PlaySound(17);
         SaveSettings();
+        // The banner shows what Kez.ini now holds: a seat knocked out this
+        // match may have raised the record.
+        RefreshRecordBoard();
         // A stop while Are You Ready? waits: Press Key! takes its place.
         hideButton(am().Are);
         WaitForPre();
@@ -342,6 +347,7 @@ void FinishTournament()
     PlaySound(9);
     // A record set in a completed tournament must not wait for the next start.
     SaveSettings();
+    RefreshRecordBoard();
     sys().pause(2000);
     WaitForPre();
     backToIdle();

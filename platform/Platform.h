@@ -42,9 +42,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
-    // nullopt when the box was cancelled.
+    // nullopt when the box was cancelled. The field takes at most
+    // maxCharacters characters (code points); 0 sets no limit.
     virtual std::optional<QString> askText(const QString& title, const QString& prompt,
-                                           const QString& initial) = 0;
+                                           const QString& initial, int maxCharacters) = 0;
     // An information box with the question-mark icon and one OK button.
     virtual void inform(const QString& title, const QString& text) = 0;
     // A plain warning with one OK button.

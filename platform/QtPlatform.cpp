@@ -1,9 +1,12 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/TextLimit.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QInputDialog>
@@ -96,13 +99,21 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text)
 }
 
 std::optional<QString> QtDialogs::askText(const QString& title, const QString& prompt,
-                                          const QString& initial)
+                                          const QString& initial, int maxCharacters)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    QInputDialog box(parent_);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(initial);
+    // The field takes only what will be kept; a longer name shows as it would be kept.
+    if (auto* field = box.findChild<QLineEdit*>(); field && maxCharacters > 0) {
+        field->setValidator(new CharacterLimit(maxCharacters, field));
+        field->setText(FirstCharacters(initial, maxCharacters));
+    }
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return box.textValue();
 }
 
 void QtDialogs::inform(const QString& title, const QString& text)

@@ -36,7 +36,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     bool askYesNo(const QString& title, const QString& text) override;
     std::optional<QString> askText(const QString& title, const QString& prompt,
-                                   const QString& initial) override;
+                                   const QString& initial, int maxCharacters) override;
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
     std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) override;

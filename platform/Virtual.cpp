@@ -53,9 +53,9 @@ bool ScriptedDialogs::askYesNo(const QString& title, const QString& text)
 }
 
 std::optional<QString> ScriptedDialogs::askText(const QString& title, const QString& prompt,
-                                                const QString& initial)
+                                                const QString& initial, int maxCharacters)
 {
-    asked.push_back({"text", title, prompt});
+    asked.push_back({"text", title, prompt, maxCharacters});
     std::optional<QString> result;
     if (!answers.empty()) {
         const QString a = answers.front();

@@ -48,6 +48,7 @@ class ScriptedDialogs final : public Dialogs {
 public:
     struct Asked {
         QString kind, title, text;
+        int maxCharacters = 0; // a text field's limit
     };
     // Answers given in order; when they run out, Yes/OK and cancel.
     std::deque<QString> answers;
@@ -55,8 +56,9 @@ public:
     Platform* platform = nullptr; // for trace lines
 
     bool askYesNo(const QString& title, const QString& text) override;
+    // The answer is what was typed, whatever the field's limit.
     std::optional<QString> askText(const QString& title, const QString& prompt,
-                                   const QString& initial) override;
+                                   const QString& initial, int maxCharacters) override;
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
     // The answer is the line's number (from 1) or its text; anything else cancels.

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "services/Sound.h"
 #include "shell/Am.h"
+#include "shell/BoardRepaint.h"
 #include "world/Text.h"
 #include "world/World.h"
 
@@ -50,6 +51,8 @@ void OnStartStopMenu()
         StopSession();
         return;
     }
+    // A tournament, or Game Over's slide, begins under the closing menu.
+    RepaintBoardNow();
     OnMenuStartStop();
 }
 
@@ -66,8 +69,10 @@ void OnPracticeMenu()
         matches << MatchName(m) + "(B.L." + Blank(std::min(95, 60 + 2 * m)) + ")";
     PlaySound(10);
     const auto pick = sys().dialogs->choose("練習", "どの試合の速さで練習しますか", matches);
-    if (pick)
-        RunPractice(*pick + 1);
+    if (!pick)
+        return;
+    RepaintBoardNow();
+    RunPractice(*pick + 1);
 }
 
 void OnReplayMenu()
@@ -91,6 +96,7 @@ void OnReplayMenu()
         refuse(k.file, k.problem);
         return;
     }
+    RepaintBoardNow();
     PlayReplay(*k.routine);
 }
 

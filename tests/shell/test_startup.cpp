@@ -356,7 +356,9 @@ TEST(TitleWindow, WholeProgramClickAfterTwoSeconds)
         else if (shown && !l.startsWith("state "))
             after << l;
     }
-    EXPECT_EQ(after, QStringList({"2000 title click", "2000 music pause", "2000 main window"}));
+    // The board shows the record from its first sight.
+    EXPECT_EQ(after, QStringList({"2000 title click", "2000 music pause", "2000 record WR Morel 400.0",
+                                  "2000 main window"}));
 }
 
 // ---- closing the title early -----------------------------------------------------------

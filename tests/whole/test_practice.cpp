@@ -4,16 +4,22 @@
 // that are damaged or made up refused with one message.
 #include "game/Practice.h"
 #include "game/ReplayKeeper.h"
+#include "platform/Surface.h"
+#include "presentation/Arena.h"
+#include "presentation/Messages.h"
 #include "sim/Simulation.h"
 #include "support/Files.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
+#include <utility>
 
 using namespace kz;
 
@@ -184,6 +190,39 @@ TEST(Practice, DrawsNothingFromTheGamesGenerator)
     EXPECT_FALSE(SessionRunning());
     EXPECT_FALSE(w.am().SELE->isHidden());
     EXPECT_EQ(w.s.MATCH_NO, 0);
+}
+
+// Leaving practice or a replay puts the board back as it was: the arena the
+// last tournament left, the clean copy under it, both message lines.
+TEST(Practice, LeavingPutsTheBoardBackAsItWas)
+{
+    const std::pair<const char*, std::function<void()>> sessions[] = {
+        {"practice", [] { RunPractice(4); }},
+        {"replay", [] { PlayReplay(Routine{}); }},
+    };
+    for (const auto& [name, session] : sessions) {
+        SCOPED_TRACE(name);
+        test::TestWorld w;
+        auto& a = w.am();
+        ResetArena();
+        w.s.MATCH_NO = 7;
+        DrawCrowd();
+        ShowMessage(0, "決勝(B.L. 80)");
+        ShowMessage(1, "おつかれさまでした");
+        const QImage view = a.BGV->image().copy(), arena = a.BG.copy();
+        const QFont lowerFont = a.L_MES2->font();
+        w.pump.onYield = [&w] {
+            if (w.trace.lines.filter(" wait Pre").size() == 1)
+                StopSession();
+        };
+        session();
+        ASSERT_FALSE(SessionRunning());
+        EXPECT_EQ(a.L_MES1->text(), "決勝(B.L. 80)");
+        EXPECT_EQ(a.L_MES2->text(), "おつかれさまでした");
+        EXPECT_EQ(a.L_MES2->font(), lowerFont);
+        EXPECT_TRUE(a.BGV->image() == view);
+        EXPECT_TRUE(a.BG == arena);
+    }
 }
 
 TEST(Replay, RoutinesReplayExactlyAtEveryPace)
