@@ -4,6 +4,7 @@
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/Tournament.h"
+#include "game/TournamentLog.h"
 #include "performance/Tape.h"
 #include "platform/Platform.h"
 #include "presentation/Arena.h"
@@ -24,6 +25,7 @@ namespace {
 
 enum class Kind { None, Practice, Replay };
 Kind gKind = Kind::None;
+std::optional<RoutinePoints> gReplayPoints;
 
 // The board as for a tournament while it lives; afterwards the state as it
 // was before and the board idle again. Nothing here may pause or yield: it
@@ -141,6 +143,7 @@ void RunPractice(int match)
         Commentary c;
         if (!performWatched(c, true))
             break;
+        NotePracticeRoutine(match);
         showResults(c);
         WaitForPre();
         ClearNotes();
@@ -149,6 +152,7 @@ void RunPractice(int match)
 
 void PlayReplay(const Routine& r)
 {
+    gReplayPoints.reset();
     if (!IdleForSession())
         return;
     Session session(Kind::Replay);
@@ -163,9 +167,15 @@ void PlayReplay(const Routine& r)
     StopPlaying();
     if (!done)
         return;
+    gReplayPoints = PointsOf(s);
     showResults(c);
     WaitForPre();
     ClearNotes();
+}
+
+std::optional<RoutinePoints> LastReplayPoints()
+{
+    return gReplayPoints;
 }
 
 void StopSession()
