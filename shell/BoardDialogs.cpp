@@ -34,6 +34,14 @@ public:
     }
 };
 
+// The room around and between the parts grows with the text.
+void spaceOut(QBoxLayout* layout, int scale)
+{
+    const int s = std::max(1, scale);
+    layout->setContentsMargins(12 * s, 12 * s, 12 * s, 12 * s);
+    layout->setSpacing(8 * s);
+}
+
 void scaleFont(QWidget* w, int scale)
 {
     if (scale <= 1)
@@ -94,6 +102,7 @@ std::unique_ptr<QDialog> MakeTableDialog(QWidget* parent, const QString& title, 
     box->setWindowTitle(title);
     scaleFont(box.get(), view.scale);
     auto* layout = new QVBoxLayout(box.get());
+    spaceOut(layout, view.scale);
     if (!prompt.isEmpty())
         layout->addWidget(textLabel(prompt, box.get()));
     auto* table = new QTableWidget(static_cast<int>(view.rows.size()), static_cast<int>(view.headings.size()), box.get());
@@ -145,7 +154,13 @@ std::unique_ptr<QDialog> MakeTableDialog(QWidget* parent, const QString& title, 
         header->setSortIndicator(c, order);
         table->sortItems(c, order);
     });
+    // Rows as tall as their text, columns with room to breathe.
+    const int pad = 6 * std::max(1, view.scale);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + pad);
     table->resizeColumnsToContents();
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->setColumnWidth(c, table->columnWidth(c) + 2 * pad);
     header->setStretchLastSection(true);
     int width = 2 * table->frameWidth() + 4;
     for (int c = 0; c < table->columnCount(); ++c)
@@ -178,6 +193,7 @@ std::unique_ptr<QDialog> MakeReportDialog(QWidget* parent, const QString& title,
     box->setWindowTitle(title);
     scaleFont(box.get(), report.scale);
     auto* layout = new QVBoxLayout(box.get());
+    spaceOut(layout, report.scale);
     QLabel* heading = textLabel(report.heading, box.get());
     QFont big = heading->font();
     big.setBold(true);
@@ -186,6 +202,7 @@ std::unique_ptr<QDialog> MakeReportDialog(QWidget* parent, const QString& title,
     layout->addWidget(heading);
     auto* facts = new QGridLayout;
     facts->setHorizontalSpacing(12 * std::max(1, report.scale));
+    facts->setVerticalSpacing(2 * std::max(1, report.scale));
     int row = 0;
     for (const auto& [label, value] : report.facts) {
         QLabel* l = textLabel(label, box.get());

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace kz {
 
@@ -17,7 +18,7 @@ namespace {
 
 // At 1x, in pixels.
 constexpr int kWidth = 560, kHeight = 260;
-constexpr int kLeft = 34, kRight = 92, kTop = 26, kBottom = 24;
+constexpr int kLeft = 34, kRight = 92, kTop = 34, kBottom = 24;
 constexpr int kMinSlots = 10; // a few routines are not spread over the whole width
 
 QFont chartFont(int scale)
@@ -37,8 +38,9 @@ void tournamentMark(QPainter& p, QPointF c, int scale)
 
 void practiceMark(QPainter& p, QPointF c, int scale)
 {
-    const double h = 3.5 * scale;
-    p.setPen(QPen(QColor::fromRgba(kChartPracticeColour), 1.5 * scale));
+    // Edges on whole pixels under a pen of whole pixels: crisp at every scale.
+    const double h = 4 * scale;
+    p.setPen(QPen(QColor::fromRgba(kChartPracticeColour), 2 * scale));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(c.x() - h, c.y() - h, 2 * h, 2 * h));
 }
@@ -66,15 +68,17 @@ QPointF ChartPoint(const QRect& area, int scale, int i, int n, double evaluation
 {
     const QRect plot = ChartPlot(area, scale);
     const int places = std::max(n, kMinSlots);
+    // On whole pixels, so that a mark is drawn alike wherever it falls.
     const double x = plot.left() + (i + 0.5) * plot.width() / places;
-    return {x, ChartHeightOf(area, scale, evaluation)};
+    return {std::round(x), std::round(ChartHeightOf(area, scale, evaluation))};
 }
 
 void DrawProgressChart(QPainter& p, const QRect& area, const std::vector<ChartRoutine>& routines, int scale)
 {
     const int s = std::max(1, scale);
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
+    // Straight lines on whole pixels, crisp; the marks and their path smooth.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(area, Qt::white);
     p.setFont(chartFont(s));
     const QRect plot = ChartPlot(area, s);
@@ -89,7 +93,6 @@ void DrawProgressChart(QPainter& p, const QRect& area, const std::vector<ChartRo
         p.drawText(QRectF(area.left(), y - fm.height() / 2.0, kLeft * s - 6 * s, fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(e));
     }
-    p.drawText(QRectF(area.left(), area.top(), kLeft * s, kTop * s - 4 * s), Qt::AlignLeft | Qt::AlignBottom, "評価");
 
     // The B.L.s a player must reach: ten judges give about 評価 each.
     for (int match : {1, 5, 10}) {
@@ -103,7 +106,10 @@ void DrawProgressChart(QPainter& p, const QRect& area, const std::vector<ChartRo
     }
 
     // The legend, and which way time runs.
+    p.setRenderHint(QPainter::Antialiasing);
     const double ly = area.top() + (kTop * s) / 2.0;
+    p.setPen(Qt::black);
+    p.drawText(QPointF(area.left() + 4 * s, ly + fm.ascent() / 2.0 - s), "評価");
     double lx = plot.left() + 40 * s;
     tournamentMark(p, {lx, ly}, s);
     p.setPen(Qt::black);
@@ -117,6 +123,7 @@ void DrawProgressChart(QPainter& p, const QRect& area, const std::vector<ChartRo
     p.drawText(QRectF(plot.left(), plot.bottom() + 2 * s, plot.width(), kBottom * s - 2 * s), Qt::AlignCenter, run);
 
     // The routines, joined in order, each marked by its kind.
+    p.setRenderHint(QPainter::Antialiasing);
     const int n = static_cast<int>(routines.size());
     if (n > 1) {
         QPainterPath path;

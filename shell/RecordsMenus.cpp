@@ -42,7 +42,7 @@ QString finals(const PlayerStats& p)
 
 QString faults(const FaultCounts& f)
 {
-    auto one = [](const char* name, int points) { return QString("%1 %2").arg(name, points ? QString("-%1").arg(points) : "0"); };
+    auto one = [](const char* name, int points) { return QString("%1 %2点").arg(name).arg(points); };
     return QStringList{one("走り過ぎ", f.overrun), one("連打（手）", f.handMash), one("連打（足）", f.footMash),
                        one("場外", f.out)}
         .join("　");
