@@ -4,6 +4,7 @@
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/Tournament.h"
+#include "game/TournamentLog.h"
 #include "performance/Tape.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
@@ -25,6 +26,7 @@ namespace {
 
 enum class Kind { None, Practice, Replay };
 Kind gKind = Kind::None;
+std::optional<RoutinePoints> gReplayPoints;
 
 // What the board showed before a session: the arena and its clean copy, and
 // the two message lines. Put back as it was, without a slide or a trace.
@@ -166,6 +168,7 @@ void RunPractice(int match)
         Commentary c;
         if (!performWatched(c, true))
             break;
+        NotePracticeRoutine(match);
         showResults(c);
         WaitForPre();
         ClearNotes();
@@ -174,6 +177,7 @@ void RunPractice(int match)
 
 void PlayReplay(const Routine& r)
 {
+    gReplayPoints.reset();
     if (!IdleForSession())
         return;
     Session session(Kind::Replay);
@@ -188,9 +192,15 @@ void PlayReplay(const Routine& r)
     StopPlaying();
     if (!done)
         return;
+    gReplayPoints = PointsOf(s);
     showResults(c);
     WaitForPre();
     ClearNotes();
+}
+
+std::optional<RoutinePoints> LastReplayPoints()
+{
+    return gReplayPoints;
 }
 
 void StopSession()

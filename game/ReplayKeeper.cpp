@@ -1,6 +1,7 @@
 #include "game/ReplayKeeper.h"
 
 #include "game/Judging.h"
+#include "game/PracticeBest.h"
 #include "platform/Platform.h"
 #include "world/Form.h"
 #include "world/GameState.h"
@@ -129,8 +130,10 @@ void FlushKeptRoutines()
 {
     gFlushQueued = false;
     const std::vector<Routine> pending = std::exchange(gPending, {});
-    for (const Routine& r : pending)
+    for (const Routine& r : pending) {
         keep(r);
+        KeepAmongBestPractice(r);
+    }
 }
 
 std::vector<KeptReplay> KeptReplays()

@@ -3,6 +3,7 @@
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/Settings.h"
+#include "game/TournamentLog.h"
 #include "performance/EndingShow.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
@@ -113,6 +114,7 @@ void runStartRequests(StartRequest request)
             throw;
         }
         --gTournamentDepth;
+        AnnounceTournamentRecords();
     }
     // A count chosen while the tournament ran renames the seats only now.
     int chosen = state().LAST_PLAYER;
@@ -236,6 +238,7 @@ void RunTournament()
                 PutScore(s.JUDGE_NO, " ", row);
         if (s.MATCH_NO == 11) {
             ShowMessage(0, "試合終了");
+            NoteTournamentEnd();
             AnnouncePlacings();
             return;
         }
@@ -329,6 +332,7 @@ void GameOver()
         // The banner shows what Kez.ini now holds: a seat knocked out this
         // match may have raised the record.
         RefreshRecordBoard();
+        NoteTournamentEnd();
         // A stop while Are You Ready? waits: Press Key! takes its place.
         hideButton(am().Are);
         WaitForPre();

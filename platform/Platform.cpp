@@ -57,6 +57,24 @@ std::optional<QByteArray> FileStore::read(const QString& path)
     return f.readAll();
 }
 
+std::optional<QByteArray> FileStore::readAtMost(const QString& path, qint64 maxBytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.read(maxBytes + 1);
+}
+
+bool FileStore::exists(const QString& path)
+{
+    return QFile::exists(path);
+}
+
+bool FileStore::rename(const QString& from, const QString& to)
+{
+    return !QFile::exists(to) && QFile::rename(from, to);
+}
+
 bool FileStore::write(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
@@ -67,6 +85,30 @@ bool FileStore::write(const QString& path, const QByteArray& bytes)
     if (f.write(bytes) != bytes.size())
         return false; // not committed: the old file stays
     return f.commit();
+}
+
+std::optional<int> Dialogs::chooseInTable(const QString& title, const QString& prompt, const QStringList& lines,
+                                          const TableView&)
+{
+    return choose(title, prompt, lines);
+}
+
+void Dialogs::showTable(const QString& title, const QString& prompt, const TableView& table)
+{
+    QString text = prompt.isEmpty() ? QString() : prompt + "\n\n";
+    text += table.headings.join("　") + '\n';
+    for (const QStringList& row : table.rows)
+        text += row.join("　") + '\n';
+    inform(title, text);
+}
+
+std::optional<int> Dialogs::showReport(const QString& title, const Report& report)
+{
+    QString text = report.heading + '\n';
+    for (const auto& [label, value] : report.facts)
+        text += label + "　" + value + '\n';
+    inform(title, text);
+    return std::nullopt;
 }
 
 void Platform::pause(int ms)

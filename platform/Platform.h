@@ -5,12 +5,17 @@
 // driver can swap all of it.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
+
+class QPainter;
+class QRect;
 
 namespace kz {
 
@@ -38,6 +43,28 @@ public:
     virtual void waitForEvents() = 0;
 };
 
+// Rows of text under column headings, for a dialog that shows a table.
+struct TableView {
+    QStringList headings;
+    std::vector<QStringList> rows;
+    std::vector<int> marked;      // rows shown highlighted
+    std::vector<int> sortColumns; // columns the player may sort by (numbers as numbers)
+    int scale = 1;                // the board's scale: the text grows with it
+};
+
+// A page of facts with a picture drawn for it, and buttons to close it by.
+struct Report {
+    QString heading;
+    std::vector<std::pair<QString, QString>> facts; // label, value
+    // Draws the picture into the rectangle given; the size it asks for is
+    // chartSize (already at the board's scale).
+    std::function<void(QPainter&, const QRect&)> chart;
+    QSize chartSize;
+    QString chartText; // what the picture shows, in words
+    QStringList buttons;
+    int scale = 1;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -52,6 +79,14 @@ public:
     virtual void warn(const QString& title, const QString& text) = 0;
     // One line picked from a list (the first is preselected); nullopt when cancelled.
     virtual std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) = 0;
+    // The same choice as choose() over lines (one per row), shown as a table;
+    // the answer is the row's index in lines, however the player sorted it.
+    virtual std::optional<int> chooseInTable(const QString& title, const QString& prompt, const QStringList& lines,
+                                             const TableView& table);
+    // A table to read, closed with OK.
+    virtual void showTable(const QString& title, const QString& prompt, const TableView& table);
+    // The index of the button that closed it; nullopt when closed otherwise.
+    virtual std::optional<int> showReport(const QString& title, const Report& report);
 };
 
 class AudioDevice {
@@ -78,6 +113,12 @@ class FileStore {
 public:
     virtual ~FileStore() = default;
     virtual std::optional<QByteArray> read(const QString& path);
+    // At most maxBytes + 1 bytes: a file that gives more is larger than the
+    // caller will take, and was not read whole.
+    virtual std::optional<QByteArray> readAtMost(const QString& path, qint64 maxBytes);
+    virtual bool exists(const QString& path);
+    // Gives a file a new name; never replaces a file already there.
+    virtual bool rename(const QString& from, const QString& to);
     virtual bool write(const QString& path, const QByteArray& bytes);
 };
 
@@ -128,6 +169,9 @@ struct Platform {
     QString dataDir;  // where the records file is kept; empty: appDir
     QString assetDir; // sounds, music and the help page; empty: appDir
     QString migrateFrom; // an old records file to read once when dataDir has none
+    // The ten best tournaments and the players' statistics are kept (the game
+    // turns this on; the headless driver only when a script asks).
+    bool keepRecords = false;
     bool quitRequested = false;
 
     // Points the platform at all of its parts at once.

@@ -63,6 +63,10 @@ public:
     void warn(const QString& title, const QString& text) override;
     // The answer is the line's number (from 1) or its text; anything else cancels.
     std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) override;
+    // Rows joined by " / ", their cells by full-width spaces; a highlighted row starts with "*".
+    void showTable(const QString& title, const QString& prompt, const TableView& table) override;
+    // The answer is the button's number (from 1) or its text; anything else closes it.
+    std::optional<int> showReport(const QString& title, const Report& report) override;
 };
 
 class RecordingAudio final : public AudioDevice {

@@ -2,6 +2,7 @@
 
 #include "game/ReplayKeeper.h"
 #include "game/Settings.h"
+#include "game/TournamentLog.h"
 #include "platform/Platform.h"
 #include "world/World.h"
 
@@ -28,6 +29,7 @@ void QuitGame()
     // nor a routine just kept.
     SaveSettings();
     FlushKeptRoutines();
+    FlushRecords();
     sys().requestQuit();
     QCoreApplication::quit();
 }

@@ -7,6 +7,7 @@
 #include "services/Sound.h"
 #include "shell/Am.h"
 #include "shell/BoardRepaint.h"
+#include "shell/ReplayTable.h"
 #include "world/Text.h"
 #include "world/World.h"
 
@@ -23,24 +24,6 @@ const QString kReplayTitle = "リプレイ";
 void refuse(const QString& file, const QString& problem)
 {
     sys().dialogs->warn(kReplayTitle, "このリプレイは再生できません。\n" + file + "\n" + problem);
-}
-
-QString slotTitle(ReplaySlot slot)
-{
-    switch (slot) {
-    case ReplaySlot::Best: return "最高の演技";
-    case ReplaySlot::Practice: return "最後の練習";
-    default: return QString("選手%1の最後").arg(static_cast<int>(slot) - static_cast<int>(ReplaySlot::Seat1) + 1);
-    }
-}
-
-QString entryLine(const KeptReplay& k)
-{
-    if (!k.routine)
-        return slotTitle(k.slot) + "　（読めません）";
-    const Routine& r = *k.routine;
-    return slotTitle(k.slot) + "　" + r.name + "　" + MatchName(r.match) + "　評価 " + QString::number(r.evaluation())
-        + "　" + r.date;
 }
 
 } // namespace
@@ -80,18 +63,19 @@ void OnReplayMenu()
     if (!IdleForSession())
         return;
     PlaySound(10);
-    const std::vector<KeptReplay> kept = KeptReplays();
+    const std::vector<ListedReplay> kept = ListedReplays();
     if (kept.empty()) {
         sys().dialogs->inform(kReplayTitle, "まだリプレイはありません。\n大会や練習で演技を終えると、ここに残ります。");
         return;
     }
     QStringList lines;
-    for (const KeptReplay& k : kept)
-        lines << entryLine(k);
-    const auto pick = sys().dialogs->choose(kReplayTitle, "見たい演技を選んでください（キーかクリックで止まります）", lines);
+    for (const ListedReplay& k : kept)
+        lines << ReplayLine(k);
+    const auto pick = sys().dialogs->chooseInTable(kReplayTitle, "見たい演技を選んでください（キーかクリックで止まります）",
+                                                   lines, ReplayTableView(kept, am().boardScale()));
     if (!pick)
         return;
-    const KeptReplay& k = kept[static_cast<std::size_t>(*pick)];
+    const ListedReplay& k = kept[static_cast<std::size_t>(*pick)];
     if (!k.routine) {
         refuse(k.file, k.problem);
         return;

@@ -4,6 +4,7 @@
 #include "platform/SingleInstance.h"
 #include "services/DataPaths.h"
 #include "shell/Am.h"
+#include "shell/BoardDialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/Controllers.h"
 #include "shell/Display.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;
-    kz::QtDialogs dialogs;
+    kz::BoardDialogs dialogs;
     kz::SdlAudio audio;
     kz::Trace trace;
     kz::FileStore files;
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
     const kz::DataLocation data = kz::ResolveDataLocation(platform.appDir, kz::UserDataDir());
     platform.dataDir = data.dataDir;
     platform.migrateFrom = data.migrateFrom;
+    platform.keepRecords = true;
 
     kz::GameState state;
     kz::installWorld(&state, nullptr, &platform);

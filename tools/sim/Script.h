@@ -35,6 +35,7 @@ struct Script {
     bool titleByKey = false;
     QString appDir;                   // empty: a fresh temporary folder
     QString dataDir;                  // the user's data folder; empty: the program's, replays kept in memory
+    bool records = false;             // keep the ten best and the statistics, as the game does
     std::vector<int> autoplay;        // seats that play good routines by themselves
     int autoplayUntil = 10;           // ... in matches up to this one
     QStringList answers;
