@@ -82,7 +82,7 @@ void AnnounceHighScores()
     for (int r : rows)
         prompt += "\n" + table[static_cast<std::size_t>(r)].name + "サン" + Blank(r + 1) + "位　総合 "
             + OneDecimal(table[static_cast<std::size_t>(r)].total);
-    sys().dialogs->showTable(kTitle, prompt, HighScoreView(table, rows, am().boardScale()));
+    sys().dialogs->showTable(kTitle, prompt, HighScoreView(table, rows, am().boardScale().wholeLogical()));
 }
 
 void ForgetHighScoreAnnouncement()
@@ -97,7 +97,7 @@ void ShowHighScores()
         sys().dialogs->inform(kTitle, "まだ記録はありません。\n大会を終えると、総合の上位10人がここに残ります。");
         return;
     }
-    sys().dialogs->showTable(kTitle, "総合の上位10人", HighScoreView(table, {}, am().boardScale()));
+    sys().dialogs->showTable(kTitle, "総合の上位10人", HighScoreView(table, {}, am().boardScale().wholeLogical()));
 }
 
 } // namespace kz

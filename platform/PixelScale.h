@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace kz {
@@ -18,6 +20,9 @@ struct PixelScale {
     qreal ratio = 1.0;
 
     qreal logical() const { return device / ratio; }
+    // logical() to the nearest whole number, at least 1: for layouts that
+    // grow in whole steps (dialogs' spacing, a chart's size).
+    int wholeLogical() const { return std::max(1, static_cast<int>(std::lround(logical()))); }
     // A picture length in logical pixels, rounded up to whole ones.
     int toLogical(int picture) const;
     QSize toLogical(QSize picture) const;

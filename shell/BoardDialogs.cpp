@@ -42,18 +42,6 @@ void spaceOut(QBoxLayout* layout, int scale)
     layout->setSpacing(8 * s);
 }
 
-void scaleFont(QWidget* w, int scale)
-{
-    if (scale <= 1)
-        return;
-    QFont f = w->font();
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * scale);
-    else
-        f.setPixelSize(f.pixelSize() * scale);
-    w->setFont(f);
-}
-
 QLabel* textLabel(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -100,7 +88,8 @@ std::unique_ptr<QDialog> MakeTableDialog(QWidget* parent, const QString& title, 
 {
     auto box = std::make_unique<QDialog>(parent);
     box->setWindowTitle(title);
-    scaleFont(box.get(), view.scale);
+    // The text grows with the board as every dialog does (DisplayControl).
+    box->ensurePolished();
     auto* layout = new QVBoxLayout(box.get());
     spaceOut(layout, view.scale);
     if (!prompt.isEmpty())
@@ -191,7 +180,7 @@ std::unique_ptr<QDialog> MakeReportDialog(QWidget* parent, const QString& title,
 {
     auto box = std::make_unique<QDialog>(parent);
     box->setWindowTitle(title);
-    scaleFont(box.get(), report.scale);
+    box->ensurePolished();
     auto* layout = new QVBoxLayout(box.get());
     spaceOut(layout, report.scale);
     QLabel* heading = textLabel(report.heading, box.get());

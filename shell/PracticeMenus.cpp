@@ -72,7 +72,7 @@ void OnReplayMenu()
     for (const ListedReplay& k : kept)
         lines << ReplayLine(k);
     const auto pick = sys().dialogs->chooseInTable(kReplayTitle, "見たい演技を選んでください（キーかクリックで止まります）",
-                                                   lines, ReplayTableView(kept, am().boardScale()));
+                                                   lines, ReplayTableView(kept, am().boardScale().wholeLogical()));
     if (!pick)
         return;
     const ListedReplay& k = kept[static_cast<std::size_t>(*pick)];

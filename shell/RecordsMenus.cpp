@@ -126,7 +126,7 @@ void OnStatisticsMenu()
         sys().dialogs->inform(kStatsTitle, "まだ成績はありません。\n大会や練習で演技を終えると、選手ごとにここに残ります。");
         return;
     }
-    const int scale = am().boardScale();
+    const int scale = am().boardScale().wholeLogical();
     std::size_t pick = 0;
     if (all.size() > 1) {
         QStringList lines;

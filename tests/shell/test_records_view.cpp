@@ -167,9 +167,11 @@ TEST(TableDialog, ItsTextGrowsWithTheBoard)
     view.headings = {"順位", "名前"};
     view.rows = {{"1", "ハナコ"}};
     const auto one = MakeTableDialog(&w.am(), "ハイスコア", "", view, false);
+    const qreal onePoints = one->fontInfo().pointSizeF();
+    w.am().setBoardScale(PixelScale{3, 1.0});
     view.scale = 3;
     const auto three = MakeTableDialog(&w.am(), "ハイスコア", "", view, false);
-    EXPECT_NEAR(three->fontInfo().pointSizeF(), 3 * one->fontInfo().pointSizeF(), 0.5);
+    EXPECT_NEAR(three->fontInfo().pointSizeF(), 3 * onePoints, 0.5);
     EXPECT_GT(three->findChild<QTableWidget*>("table")->columnWidth(1), 2 * one->findChild<QTableWidget*>("table")->columnWidth(1));
 }
 
