@@ -43,15 +43,26 @@ bool writeFile(const QString& name, const QByteArray& bytes)
     return sys().files->write(sys().dataPath(name), bytes);
 }
 
+QString problemOf(ReadFailure failure)
+{
+    switch (failure) {
+    case ReadFailure::Missing: return "ファイルがありません";
+    case ReadFailure::NotAFile: return "通常のファイルではありません";
+    case ReadFailure::TooLarge: return "ファイルが大きすぎます";
+    default: return "ファイルを読めません";
+    }
+}
+
 KeptReplay look(ReplaySlot slot)
 {
     KeptReplay k;
     k.slot = slot;
     k.file = ReplayFileName(slot);
     if (usesFiles()) {
-        if (const auto bytes = sys().files->read(pathOf(slot))) {
-            ReplayRead read = ParseReplay(*bytes);
-            k.routine = std::move(read.routine);
+        const FileRead file = sys().files->read(pathOf(slot), kMaxReplayBytes);
+        if (file.failure != ReadFailure::Missing) {
+            const ReplayRead read = file ? ParseReplay(*file.bytes) : ReplayRead{{}, problemOf(file.failure)};
+            k.routine = read.routine;
             k.problem = read.problem;
             return k;
         }
@@ -68,22 +79,44 @@ void store(ReplaySlot slot, const Routine& r)
         writeFile(ReplayFileName(slot), EncodeReplay(r));
 }
 
+// Moves a best file that cannot be read to a name of its own, the first of
+// replay-best.unreadable-1.txt, -2, ... that is free: never over another.
+bool setAsideBest()
+{
+    for (int n = 1; n <= 9999; ++n) {
+        const QString to = sys().dataPath(QString("replay-best.unreadable-%1.txt").arg(n));
+        switch (sys().files->moveAside(pathOf(ReplaySlot::Best), to)) {
+        case MoveAside::Moved: return true;
+        case MoveAside::Taken: continue;
+        case MoveAside::Failed: return false;
+        }
+    }
+    return false;
+}
+
 void keep(const Routine& r)
 {
     store(r.seat == Routine::kPractice ? ReplaySlot::Practice : static_cast<ReplaySlot>(index(ReplaySlot::Seat1) + r.seat), r);
     const KeptReplay best = look(ReplaySlot::Best);
     if (best.routine && !BetterRoutine(r, *best.routine))
         return;
-    if (!best.problem.isEmpty()) {
-        // A best file that cannot be read is set aside, not overwritten:
-        // nothing the player saved is thrown away.
-        if (const auto bytes = sys().files->read(pathOf(ReplaySlot::Best)))
-            writeFile("replay-best.damaged.txt", *bytes);
-    }
+    // A best file that cannot be read (damaged, of a later version, too
+    // large, not a file) is never written over: it is kept under a name of
+    // its own first, and stays where it is when even that fails.
+    if (!best.routine && !best.problem.isEmpty() && !setAsideBest())
+        return;
     store(ReplaySlot::Best, r);
 }
 
 } // namespace
+
+ReplayRead ReadReplayFile(const QString& path)
+{
+    const FileRead file = sys().files->read(path, kMaxReplayBytes);
+    if (!file)
+        return {{}, problemOf(file.failure)};
+    return ParseReplay(*file.bytes);
+}
 
 QString ReplayFileName(ReplaySlot slot)
 {
@@ -115,8 +148,11 @@ void KeepRoutine(const Tape& tape, bool practised)
     r.charm = p.charm;
     r.yields = tape.yields;
     r.presses = tape.presses;
-    // A pace or match the file cannot hold (never in play) is not kept.
+    // A pace or match the file cannot hold (never in play) is not kept, nor
+    // a routine whose file would be larger than a file may be.
     if (r.match < 1 || r.match > 10 || r.frameWait < 5 || r.frameWait > 60)
+        return;
+    if (EncodeReplay(r).size() > kMaxReplayBytes)
         return;
     gPending.push_back(std::move(r));
     if (!gFlushQueued) {

@@ -36,6 +36,10 @@ std::vector<KeptReplay> KeptReplays();
 
 QString ReplayFileName(ReplaySlot slot);
 
+// A replay file read and checked as a kept one is: the routine, or why it
+// cannot be played (a file too large or not a file at all is never read).
+ReplayRead ReadReplayFile(const QString& path);
+
 // Forgets what is kept in memory and anything pending (a fresh world).
 void ResetReplayKeeper();
 

@@ -4,6 +4,8 @@
 // outside world only through these services, so tests and the headless
 // driver can swap all of it.
 
+#include "platform/BoundedRead.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -70,14 +72,19 @@ public:
     virtual void setVolumes(int /*effectsPercent*/, int /*musicPercent*/) {}
 };
 
-// Whole files in and out. A write replaces the file atomically: a temporary
-// file in the same folder, then a rename, so a crash or a full disk leaves
-// the old file or the new one, never a torn one.
+// Whole files in and out. A read takes only a regular file within its limit
+// (ReadBounded). A write replaces the file atomically: a temporary file in
+// the same folder, then a rename, so a crash or a full disk leaves the old
+// file or the new one, never a torn one.
+enum class MoveAside { Moved, Taken, Failed };
+
 class FileStore {
 public:
     virtual ~FileStore() = default;
-    virtual std::optional<QByteArray> read(const QString& path);
+    virtual FileRead read(const QString& path, qint64 limit);
     virtual bool write(const QString& path, const QByteArray& bytes);
+    // Renames from to to, never over anything: Taken when to already exists.
+    virtual MoveAside moveAside(const QString& from, const QString& to);
 };
 
 // One repeating timer that runs while the window handles events.

@@ -316,7 +316,7 @@ TEST(Replay, AnUnreadableKeptFileIsListedRefusedAndSetAside)
     EXPECT_EQ(ev[1], "dialog warn リプレイ | このリプレイは再生できません。\\nreplay-best.txt\\n途中で切れています");
     // A new routine becomes the best; the unreadable file is set aside, not lost.
     run(QString("autoplay 0\n") + practiseOnce(data.path(), 1, ""));
-    EXPECT_EQ(readAll(data.filePath("replay-best.damaged.txt")), damaged);
+    EXPECT_EQ(readAll(data.filePath("replay-best.unreadable-1.txt")), damaged);
     EXPECT_EQ(readAll(data.filePath("replay-best.txt")), readAll(data.filePath("replay-practice.txt")));
 }
 
