@@ -1,13 +1,13 @@
 #include "game/ReplayKeeper.h"
 
 #include "game/Judging.h"
+#include "game/PerformanceTurn.h"
 #include "platform/Platform.h"
 #include "world/Form.h"
 #include "world/GameState.h"
 #include "world/World.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <array>
@@ -53,6 +53,17 @@ QString problemOf(ReadFailure failure)
     }
 }
 
+// A routine is played at its match's pace; a file that says otherwise was
+// not written by the game as it stands.
+ReplayRead checkedPace(ReplayRead read)
+{
+    if (read.routine && read.routine->frameWait != MatchFrameWait(read.routine->match)) {
+        read.routine.reset();
+        read.problem = "速さが試合と合っていません";
+    }
+    return read;
+}
+
 KeptReplay look(ReplaySlot slot)
 {
     KeptReplay k;
@@ -61,7 +72,7 @@ KeptReplay look(ReplaySlot slot)
     if (usesFiles()) {
         const FileRead file = sys().files->read(pathOf(slot), kMaxReplayBytes);
         if (file.failure != ReadFailure::Missing) {
-            const ReplayRead read = file ? ParseReplay(*file.bytes) : ReplayRead{{}, problemOf(file.failure)};
+            const ReplayRead read = file ? checkedPace(ParseReplay(*file.bytes)) : ReplayRead{{}, problemOf(file.failure)};
             k.routine = read.routine;
             k.problem = read.problem;
             return k;
@@ -115,7 +126,7 @@ ReplayRead ReadReplayFile(const QString& path)
     const FileRead file = sys().files->read(path, kMaxReplayBytes);
     if (!file)
         return {{}, problemOf(file.failure)};
-    return ParseReplay(*file.bytes);
+    return checkedPace(ParseReplay(*file.bytes));
 }
 
 QString ReplayFileName(ReplaySlot slot)
@@ -140,7 +151,7 @@ void KeepRoutine(const Tape& tape, bool practised)
     r.name = am().nameCaption(r.seat == Routine::kPractice ? 0 : s.CUR_SEAT);
     r.match = s.MATCH_NO;
     r.frameWait = s.FRAME_WAIT;
-    r.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm");
+    r.date = sys().clock->wallClock().toString("yyyy-MM-dd HH:mm");
     const RoutinePoints p = PointsOf(s);
     r.smallTech = p.smallTech;
     r.bigTech = p.bigTech;

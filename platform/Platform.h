@@ -7,6 +7,7 @@
 #include "platform/BoundedRead.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,6 +29,8 @@ public:
     virtual double now() const = 0;
     // Blocks for ms milliseconds without handling window events.
     virtual void pause(int ms) = 0;
+    // The local date and time, for what is stamped with it (a kept routine).
+    virtual QDateTime wallClock() const = 0;
 };
 
 class EventPump {

@@ -54,6 +54,11 @@ void SteadyClock::pause(int ms)
     leadNs_ = std::clamp((7 * leadNs_ + late) / 8, 0LL, 200000LL);
 }
 
+QDateTime SteadyClock::wallClock() const
+{
+    return QDateTime::currentDateTime();
+}
+
 void QtEventPump::yield()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);

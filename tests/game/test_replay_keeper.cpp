@@ -1,6 +1,7 @@
 // The routines kept in the data folder: the best is never replaced by a
 // worse one, a best file that cannot be read is kept aside under a name of
-// its own before anything takes its place.
+// its own before anything takes its place, and a kept routine is dated by
+// the platform's clock.
 #include "game/ReplayKeeper.h"
 #include "support/Files.h"
 #include "support/TestWorld.h"
@@ -74,6 +75,7 @@ TEST_F(Keeper, ABestFileThatCannotBeReadIsKeptAsideUnderANameOfItsOwn)
 {
     const QByteArray newer = "kezora replay 2\nname A\n";
     const QByteArray edited = QByteArray(bestOf(9)).replace("points 9", "points 99");
+    const QByteArray offPace = QByteArray(bestOf(9)).replace("wait 45", "wait 50");
     const QByteArray tooLarge = bestOf(9) + QByteArray(kMaxReplayBytes, '\n');
     const struct {
         const char* what;
@@ -82,6 +84,7 @@ TEST_F(Keeper, ABestFileThatCannotBeReadIsKeptAsideUnderANameOfItsOwn)
     } cases[] = {
         {"a newer format", [&](const QString& p) { test::writeAll(p, newer); }, newer},
         {"a hand edit", [&](const QString& p) { test::writeAll(p, edited); }, edited},
+        {"another pace than its match's", [&](const QString& p) { test::writeAll(p, offPace); }, offPace},
         {"too large", [&](const QString& p) { test::writeAll(p, tooLarge); }, tooLarge},
         {"a FIFO", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, {}},
         {"a folder", [](const QString& p) { QDir().mkpath(p + "/inside"); }, {}},
@@ -130,4 +133,15 @@ TEST_F(Keeper, TheBestStaysWhenItCannotBeReadOrMovedOrTheNewOneWritten)
     EXPECT_EQ(test::readAll(file("replay-best.txt")), bestOf(5));
     keep(9);
     EXPECT_NE(test::readAll(file("replay-best.txt")), bestOf(5));
+}
+
+TEST_F(Keeper, ARoutineIsDatedByThePlatformsClock)
+{
+    w.clock.setWallClock(QDateTime(QDate(2031, 2, 3), QTime(4, 5)));
+    w.clock.advanceTo(w.clock.now() + 90 * 1000);
+    keep(3);
+    const std::vector<KeptReplay> kept = KeptReplays();
+    ASSERT_FALSE(kept.empty());
+    ASSERT_TRUE(kept[0].routine);
+    EXPECT_EQ(kept[0].routine->date, "2031-02-03 04:06");
 }

@@ -372,6 +372,8 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
     QTemporaryDir scratch;
     platform.appDir = script.appDir.isEmpty() ? scratch.path() : script.appDir;
     platform.dataDir = script.dataDir;
+    if (script.date.isValid())
+        clock.setWallClock(script.date);
     dialogs.platform = &platform;
     for (const QString& a : script.answers)
         dialogs.answers.push_back(a);
