@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -97,6 +98,10 @@ void QtTicker::stop()
 bool QtDialogs::askYesNo(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    // The questions speak of these buttons by name, whether or not Qt's own
+    // Japanese texts are installed.
+    box.button(QMessageBox::Yes)->setText("はい(&Y)");
+    box.button(QMessageBox::No)->setText("いいえ(&N)");
     return box.exec() == QMessageBox::Yes;
 }
 
