@@ -7,6 +7,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Controllers.h"
 #include "shell/Display.h"
+#include "shell/OneCopy.h"
 #include "shell/SoundMenu.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
@@ -59,14 +60,15 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(KEZORA_VERSION);
     // Wayland and the desktop match the window to its desktop entry by this.
     QGuiApplication::setDesktopFileName(KEZORA_APP_ID);
-    // A second copy ends at once, silently, before it shows or plays anything;
-    // it only asks the running one to come to the front.
-    kz::SingleInstance instance(kz::RuntimeDir());
-    if (!instance.acquired()) {
-        instance.raiseRunning();
-        return 0;
-    }
     kz::InstallQtTranslations(app);
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const kz::DataLocation data = kz::ResolveDataLocation(appDir, kz::UserDataDir());
+    // One copy per data folder. A second copy ends at once, before it shows
+    // or plays anything, and only asks the running one to come to the front;
+    // a start that cannot make the lock says why and ends.
+    kz::SingleInstance instance(data.dataDir, qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (const auto rc = kz::SettleOneCopy(instance))
+        return *rc;
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;
@@ -77,9 +79,8 @@ int main(int argc, char** argv)
     kz::QtTicker ticker;
     kz::Platform platform;
     platform.use(clock, pump, dialogs, audio, trace, files, ticker);
-    platform.appDir = QCoreApplication::applicationDirPath();
+    platform.appDir = appDir;
     platform.assetDir = kz::FindAssetDir(platform.appDir);
-    const kz::DataLocation data = kz::ResolveDataLocation(platform.appDir, kz::UserDataDir());
     platform.dataDir = data.dataDir;
     platform.migrateFrom = data.migrateFrom;
 
