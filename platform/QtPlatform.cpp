@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/EndSignals.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -46,7 +48,9 @@ void SteadyClock::pause(int ms)
     const long long due = start + static_cast<long long>(ms) * 1000000LL;
     const long long aim = std::max(start, due - leadNs_);
     const timespec deadline{static_cast<time_t>(aim / 1000000000LL), static_cast<long>(aim % 1000000000LL)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    // A signal that asks the program to end cuts the pause short: the game
+    // ends at the next yield instead of after the pause.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR && !EndSignalPending()) {
     }
     // A slow average of how late waking comes; a thread held up by the
     // scheduler counts for little and never makes a pause more than

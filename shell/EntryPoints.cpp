@@ -26,10 +26,15 @@ void QuitGame()
     sys().note("quit");
     // A record set since the last save must not be lost on the way out,
     // nor a routine just kept.
-    SaveSettings();
-    FlushKeptRoutines();
+    SaveGameNow();
     sys().requestQuit();
     QCoreApplication::quit();
+}
+
+void SaveGameNow()
+{
+    SaveSettings();
+    FlushKeptRoutines();
 }
 
 } // namespace kz

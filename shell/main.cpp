@@ -7,6 +7,8 @@
 #include "shell/CommandLine.h"
 #include "shell/Controllers.h"
 #include "shell/Display.h"
+#include "shell/EndBySignal.h"
+#include "shell/EntryPoints.h"
 #include "shell/OneCopy.h"
 #include "shell/SoundMenu.h"
 #include "shell/Startup.h"
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 
@@ -69,6 +72,7 @@ int main(int argc, char** argv)
     kz::SingleInstance instance(data.dataDir, qEnvironmentVariable("XDG_RUNTIME_DIR"));
     if (const auto rc = kz::SettleOneCopy(instance))
         return *rc;
+    kz::EndBySignal ending;
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;
@@ -111,8 +115,20 @@ int main(int argc, char** argv)
         QObject::connect(&display, &kz::DisplayControl::changed, &window, [&display] {
             kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), std::nullopt);
         });
-        rc = app.exec();
-        kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+        // A logout first asks what is to be kept; the game keeps what 終了
+        // keeps, in case the session ends it without asking again. It is
+        // not started again with the next session.
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&display](QSessionManager& session) {
+            session.setRestartHint(QSessionManager::RestartNever);
+            kz::SaveGameNow();
+            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+        });
+        ending.gameRunning();
+        // Ended before the game ran, nothing was changed that needs keeping.
+        if (!ending.endedDuringStart()) {
+            rc = app.exec();
+            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+        }
         instance.onRaise(nullptr);
         dialogs.setParent(nullptr);
     }
