@@ -49,6 +49,11 @@ void ShowInfoPanel(const QString& title)
     sys().dialogs->inform(title, text);
 }
 
+namespace {
+// The help page with its text; its pictures are files of their own.
+constexpr qint64 kMaxHelpPageBytes = 16 * 1024 * 1024;
+} // namespace
+
 QString HelpPagePath()
 {
     return sys().assetPath("Kez.htm");
@@ -64,7 +69,7 @@ void OpenHelpPage(const std::function<bool(const QUrl&)>& open)
     const QString path = HelpPagePath();
     PlaySound(10);
     // A page the game cannot read, the browser could not show either.
-    if (sys().files->read(path) && open(QUrl::fromLocalFile(path)))
+    if (sys().files->read(path, kMaxHelpPageBytes) && open(QUrl::fromLocalFile(path)))
         return;
     sys().dialogs->warn("Kez.htm を開く", "ヘルプのページを開けませんでした。\n" + path);
 }

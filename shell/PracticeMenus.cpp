@@ -89,12 +89,7 @@ void PlayReplayFile(const QString& path)
     if (!IdleForSession())
         return;
     const QString name = QFileInfo(path).fileName();
-    const auto bytes = sys().files->read(path);
-    if (!bytes) {
-        refuse(name, "ファイルを開けません");
-        return;
-    }
-    const ReplayRead read = ParseReplay(*bytes);
+    const ReplayRead read = ReadReplayFile(path);
     if (!read.routine) {
         refuse(name, read.problem);
         return;
