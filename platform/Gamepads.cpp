@@ -4,11 +4,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace kz {
+
+struct Gamepads::Pad {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID id = -1;
+    int fd = -1;                          // our own reader of its node, only to wake us
+    QSocketNotifier* notifier = nullptr; // a child of Gamepads, while the node is watched
+    QTimer* holdoff = nullptr;           // a child of Gamepads
+};
 
 Gamepads::Gamepads(QObject* parent) : QObject(parent)
 {
@@ -26,12 +35,9 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
     settle_.setSingleShot(true);
     settle_.setInterval(300);
     connect(&settle_, &QTimer::timeout, this, [this] { pump(); });
-    holdoff_.setSingleShot(true);
-    holdoff_.setInterval(kReportHoldoffMs);
-    connect(&holdoff_, &QTimer::timeout, this, [this] { holdoffEnded(); });
     // Nodes made late (the device manager still at work) or outside
     // /dev/input (hidraw), and systems without /dev/input: look now and then
-    // while no controller is open.
+    // for another controller, however many are open.
     lookout_.setInterval(kLookoutMs);
     connect(&lookout_, &QTimer::timeout, this, [this] { pump(); });
     if (QFileInfo(QStringLiteral("/dev/input")).isDir()) {
@@ -42,32 +48,23 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
         });
     }
     pump();
-    if (!pad_)
-        lookout_.start();
+    lookout_.start();
 }
 
 Gamepads::~Gamepads()
 {
     if (!ready_)
         return;
-    close();
+    while (!pads_.empty())
+        close(*pads_.back());
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Gamepads::deliver(Press press)
+void Gamepads::deliver(int button)
 {
     // Queued: what a press starts runs from the event loop, never inside the
     // timer or notifier that read it (they would stay silent until it ends).
-    QMetaObject::invokeMethod(
-        this,
-        [this, press] {
-            switch (press) {
-            case Press::Hand: emit hand(); break;
-            case Press::Foot: emit foot(); break;
-            case Press::Start: emit start(); break;
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, button] { emit pressed(button); }, Qt::QueuedConnection);
 }
 
 void Gamepads::pump()
@@ -79,35 +76,19 @@ void Gamepads::pump()
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_JOYDEVICEADDED, SDL_CONTROLLERDEVICEREMAPPED) > 0) {
         switch (ev.type) {
         case SDL_CONTROLLERDEVICEADDED:
-            if (!pad_)
-                openFirst();
+            openNew();
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (ev.cdevice.which == padId_) {
-                close();
-                openFirst();
-            }
+            for (const auto& pad : pads_)
+                if (pad->id == ev.cdevice.which) {
+                    close(*pad);
+                    break;
+                }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (ev.cbutton.which != padId_)
-                break;
-            switch (ev.cbutton.button) {
-            case SDL_CONTROLLER_BUTTON_A:
-            case SDL_CONTROLLER_BUTTON_X:
-            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-                deliver(Press::Hand);
-                break;
-            case SDL_CONTROLLER_BUTTON_B:
-            case SDL_CONTROLLER_BUTTON_Y:
-            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-                deliver(Press::Foot);
-                break;
-            case SDL_CONTROLLER_BUTTON_START:
-                deliver(Press::Start);
-                break;
-            default:
-                break;
-            }
+            // Each press of each open controller, once.
+            if (std::any_of(pads_.begin(), pads_.end(), [&](const auto& p) { return p->id == ev.cbutton.which; }))
+                deliver(ev.cbutton.button);
             break;
         default:
             break;
@@ -117,47 +98,73 @@ void Gamepads::pump()
     // before they pile up in SDL's queue.
     SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBUTTONUP);
     SDL_FlushEvents(SDL_CONTROLLERTOUCHPADDOWN, SDL_SENSORUPDATE);
-    if (!pad_)
-        openFirst();
+    openNew();
 }
 
-void Gamepads::openFirst()
+void Gamepads::openNew()
 {
-    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (!SDL_IsGameController(i))
             continue;
-        pad_ = SDL_GameControllerOpen(i);
-        if (pad_)
-            padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
+        if (std::any_of(pads_.begin(), pads_.end(), [id](const auto& p) { return p->id == id; }))
+            continue;
+        SDL_GameController* controller = SDL_GameControllerOpen(i);
+        if (!controller)
+            continue;
+        auto pad = std::make_unique<Pad>();
+        pad->controller = controller;
+        pad->id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        pad->holdoff = new QTimer(this);
+        pad->holdoff->setSingleShot(true);
+        pad->holdoff->setInterval(kReportHoldoffMs);
+        Pad* p = pad.get();
+        connect(pad->holdoff, &QTimer::timeout, this, [this, p] { holdoffEnded(*p); });
+        pads_.push_back(std::move(pad));
+        const char* path = SDL_GameControllerPath(controller);
+        if (path && *path)
+            watch(*p, QString::fromLocal8Bit(path));
     }
-    if (!pad_)
-        return;
-    lookout_.stop();
-    const char* path = SDL_GameControllerPath(pad_);
-    if (!path || !*path || !watchNode(QString::fromLocal8Bit(path)))
-        poll_.start();
-    emit connectionChanged(true);
+    updatePolling();
 }
 
 bool Gamepads::watchNode(const QString& path)
 {
-    unwatch();
+    if (pads_.empty())
+        return false;
+    const bool ok = watch(*pads_.front(), path);
+    updatePolling();
+    return ok;
+}
+
+bool Gamepads::watch(Pad& pad, const QString& path)
+{
+    unwatch(pad);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    deviceFd_ = fd;
-    poll_.stop();
-    notifier_ = new QSocketNotifier(deviceFd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { reportsArrived(); });
+    pad.fd = fd;
+    pad.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    Pad* p = &pad;
+    connect(pad.notifier, &QSocketNotifier::activated, this, [this, p] { reportsArrived(*p); });
     return true;
 }
 
-bool Gamepads::drain(bool* anything)
+void Gamepads::updatePolling()
+{
+    const bool unwatched = std::any_of(pads_.begin(), pads_.end(), [](const auto& p) { return p->fd < 0; });
+    if (unwatched && !poll_.isActive())
+        poll_.start();
+    else if (!unwatched)
+        poll_.stop();
+}
+
+bool Gamepads::drain(Pad& pad, bool* anything)
 {
     // Our own reader of the node only wakes us; SDL reads its own copy.
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(deviceFd_, buffer, sizeof buffer);
+        const ssize_t n = ::read(pad.fd, buffer, sizeof buffer);
         if (n > 0) {
             *anything = true;
             continue;
@@ -168,67 +175,63 @@ bool Gamepads::drain(bool* anything)
             return true;
         // The end or an error: the node is gone, and would wake us without
         // end. Look on the timer until SDL tells the removal.
-        unwatch();
-        if (pad_)
-            poll_.start();
+        unwatch(pad);
+        updatePolling();
         return false;
     }
 }
 
-void Gamepads::reportsArrived()
+void Gamepads::reportsArrived(Pad& pad)
 {
     bool anything = false;
-    if (!drain(&anything))
+    if (!drain(pad, &anything))
         return;
     // Some pads send reports without pause: take them in, then leave the
     // node alone for a while instead of waking at every one.
-    if (notifier_)
-        notifier_->setEnabled(false);
-    holdoff_.start();
+    if (pad.notifier)
+        pad.notifier->setEnabled(false);
+    pad.holdoff->start();
     pump();
 }
 
-void Gamepads::holdoffEnded()
+void Gamepads::holdoffEnded(Pad& pad)
 {
-    if (!notifier_)
+    if (!pad.notifier)
         return;
     bool anything = false;
-    if (!drain(&anything))
+    if (!drain(pad, &anything))
         return;
     if (anything) {
         // Still sending: one look a holdoff, however many reports came.
-        holdoff_.start();
+        pad.holdoff->start();
         pump();
         return;
     }
-    notifier_->setEnabled(true);
+    pad.notifier->setEnabled(true);
 }
 
-void Gamepads::unwatch()
+void Gamepads::unwatch(Pad& pad)
 {
-    holdoff_.stop();
+    pad.holdoff->stop();
     // Possibly from inside the notifier's own signal: silent now, gone later.
-    if (notifier_) {
-        notifier_->setEnabled(false);
-        notifier_->deleteLater();
-        notifier_ = nullptr;
+    if (pad.notifier) {
+        pad.notifier->setEnabled(false);
+        pad.notifier->deleteLater();
+        pad.notifier = nullptr;
     }
-    if (deviceFd_ >= 0)
-        ::close(deviceFd_);
-    deviceFd_ = -1;
+    if (pad.fd >= 0)
+        ::close(pad.fd);
+    pad.fd = -1;
 }
 
-void Gamepads::close()
+void Gamepads::close(Pad& pad)
 {
-    if (!pad_)
-        return;
-    poll_.stop();
-    unwatch();
-    SDL_GameControllerClose(pad_);
-    pad_ = nullptr;
-    padId_ = -1;
-    lookout_.start();
-    emit connectionChanged(false);
+    unwatch(pad);
+    SDL_GameControllerClose(pad.controller);
+    // Possibly from inside its own timer's signal: the timer goes later.
+    pad.holdoff->deleteLater();
+    pads_.erase(std::find_if(pads_.begin(), pads_.end(), [&](const auto& p) { return p.get() == &pad; }));
+    updatePolling();
 }
 
 } // namespace kz

@@ -1,25 +1,28 @@
 #pragma once
-// Game controllers through SDL2's game controller API. The first controller
-// connected is used; controllers come and go at any time. Presses arrive as
-// signals while the window handles events, exactly like keys: they are
-// queued where they are read and delivered from the event loop, so whatever
-// a press starts (a whole tournament) never runs inside the timer or
-// notifier that read it, and that one keeps reading meanwhile.
+// Game controllers through SDL2's game controller API. Every controller
+// connected is used, each press of each counted once; controllers come and
+// go at any time. Presses arrive as signals while the window handles events,
+// exactly like keys: they are queued where they are read and delivered from
+// the event loop, so whatever a press starts (a whole tournament) never runs
+// inside the timer or notifier that read it, and that one keeps reading
+// meanwhile. Which button is which control is the shell's business.
 //
 // Waiting costs nothing: a controller that has a device file is watched by
 // the event loop (a socket notifier on its node), and new devices are
 // noticed through the file system watcher on /dev/input. A pad that sends
 // reports without pause (many through hidraw) is read at most every
 // kReportHoldoffMs, not at every report. Only a controller without a device
-// file (SDL's virtual ones, in tests) is looked at on a timer; while none is
-// open, the program also looks for one every kLookoutMs, for devices whose
-// node appears late or elsewhere.
+// file (SDL's virtual ones, in tests) is looked at on a timer; the program
+// also looks for new controllers every kLookoutMs, for devices whose node
+// appears late or elsewhere.
 
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 struct _SDL_GameController;
 
@@ -34,13 +37,14 @@ public:
     Gamepads& operator=(const Gamepads&) = delete;
 
     bool available() const { return ready_; }
-    bool connected() const { return pad_ != nullptr; }
+    bool connected() const { return !pads_.empty(); }
+    int count() const { return static_cast<int>(pads_.size()); }
     // Takes in what SDL has seen since the last look: devices and presses.
     // The presses are queued: their signals come when events are handled.
     void pump();
-    // Wakes on reports from this node instead of looking on a timer: the
-    // open pad's own node, as SDL names it (a benchmark gives a stream of its
-    // own). False when it cannot be opened.
+    // Wakes on reports from this node instead of looking on a timer, for the
+    // first open pad: its own node, as SDL names it (a benchmark gives a
+    // stream of its own). False when it cannot be opened.
     bool watchNode(const QString& path);
 
     static constexpr int kUnwatchedPollMs = 25;
@@ -48,31 +52,28 @@ public:
     static constexpr int kLookoutMs = 1000;
 
 signals:
-    void hand();   // A, X, left shoulder
-    void foot();   // B, Y, right shoulder
-    void start();  // Start
-    void connectionChanged(bool connected);
+    // A button of any controller went down (SDL's button number).
+    void pressed(int button);
 
 private:
-    enum class Press { Hand, Foot, Start };
-    void openFirst();
-    void close();
-    void unwatch();
-    void deliver(Press press);
-    void reportsArrived();
-    void holdoffEnded();
+    struct Pad;
+    void openNew();
+    void close(Pad& pad);
+    void unwatch(Pad& pad);
+    bool watch(Pad& pad, const QString& path);
+    void deliver(int button);
+    void reportsArrived(Pad& pad);
+    void holdoffEnded(Pad& pad);
     // Reads what the node holds; false when the node is gone.
-    bool drain(bool* anything);
+    bool drain(Pad& pad, bool* anything);
+    // Looks on the timer while any open pad has no node watched.
+    void updatePolling();
 
     bool ready_ = false;
-    _SDL_GameController* pad_ = nullptr;
-    int padId_ = -1;
-    int deviceFd_ = -1;
-    QSocketNotifier* notifier_ = nullptr; // a child, while a node is watched
+    std::vector<std::unique_ptr<Pad>> pads_;
     QFileSystemWatcher devices_;
     QTimer poll_;
     QTimer settle_;
-    QTimer holdoff_;
     QTimer lookout_;
 };
 

@@ -1,7 +1,12 @@
 #pragma once
 // The player's own settings, kept apart from the records: a QSettings file in
 // $XDG_CONFIG_HOME/kezora/. Every value is checked on its own; one that is
-// missing, of the wrong kind or out of range takes its default.
+// missing, of the wrong kind or out of range takes its default. The controls'
+// lists are values too: one that is damaged, or shares a key or button with
+// a control read before it, takes its default (and when even the default
+// would share one, so does the other).
+
+#include "services/ControlBindings.h"
 
 #include <QPoint>
 #include <QString>
@@ -16,6 +21,9 @@ struct Preferences {
     int scale = 0;        // 0: 自動, else 1 to 4
     bool fullScreen = false;
     std::optional<QPoint> position; // the window's place, when it was kept
+    ControlBindings controls = ControlBindings::defaults();
+    int practicePace = 100;     // 練習's pace: 100, 75 or 50 % of the match's
+    bool practiceGhost = false; // 練習 shows the best routine's ghost
 };
 
 QString PreferencesPath();

@@ -4,10 +4,12 @@
 #include "platform/Gamepads.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
+#include "shell/PlayerPreferences.h"
 #include "shell/TitleWindow.h"
 #include "world/World.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace kz {
 
@@ -38,18 +40,32 @@ void PressWaitedButton()
         a.GM_START->click();
 }
 
-void ConnectGamepads(Gamepads& pads)
+namespace {
+QPointer<Gamepads> gPads;
+} // namespace
+
+void OnPadButton(int button)
 {
     // Another program's use of the pad, or a press behind a question, is not ours.
-    auto ifInFront = [](void (*press)()) {
-        return [press] {
-            if (GameInFront())
-                guarded(press);
-        };
-    };
-    QObject::connect(&pads, &Gamepads::hand, &pads, ifInFront(CountHand));
-    QObject::connect(&pads, &Gamepads::foot, &pads, ifInFront(CountFoot));
-    QObject::connect(&pads, &Gamepads::start, &pads, ifInFront(PressWaitedButton));
+    if (!GameInFront())
+        return;
+    switch (PadControl(CurrentPreferences().controls, button)) {
+    case Control::Hand: guarded(CountHand); break;
+    case Control::Foot: guarded(CountFoot); break;
+    case Control::Start: guarded(PressWaitedButton); break;
+    case Control::None: break;
+    }
+}
+
+void ConnectGamepads(Gamepads& pads)
+{
+    gPads = &pads;
+    QObject::connect(&pads, &Gamepads::pressed, &pads, [](int button) { OnPadButton(button); });
+}
+
+Gamepads* ConnectedGamepads()
+{
+    return gPads;
 }
 
 } // namespace kz

@@ -1,5 +1,7 @@
 #include "shell/SoundMenu.h"
 
+#include "shell/PlayerPreferences.h"
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,14 +11,13 @@ namespace kz {
 
 namespace {
 
-Preferences gPrefs;
-QString gPath;
 QPointer<QAction> gEffects, gMusic;
 QPointer<QAction> gVolume[5];
 constexpr int kSteps[5] = {0, 25, 50, 75, 100};
 
 void show()
 {
+    const Preferences& gPrefs = CurrentPreferences();
     if (gEffects)
         gEffects->setChecked(gPrefs.effects);
     if (gMusic)
@@ -26,12 +27,11 @@ void show()
             gVolume[i]->setChecked(kSteps[i] == gPrefs.volume);
 }
 
-void changed()
+void changed(const std::function<void(Preferences&)>& change)
 {
-    ApplySoundPreferences(gPrefs);
+    ChangePreferences(change);
+    ApplySoundPreferences(CurrentPreferences());
     show();
-    if (!gPath.isEmpty())
-        WritePreferences(gPath, gPrefs);
 }
 
 } // namespace
@@ -39,8 +39,7 @@ void changed()
 void BuildSoundMenu(QMenuBar* bar, QAction* before)
 {
     // A new window starts from the defaults until preferences are loaded.
-    gPrefs = Preferences();
-    gPath.clear();
+    ResetPreferences();
     auto* menu = new QMenu("サウンド", bar);
     gEffects = menu->addAction("効果音");
     gMusic = menu->addAction("音楽");
@@ -62,43 +61,34 @@ void BuildSoundMenu(QMenuBar* bar, QAction* before)
 
 void LoadPreferences(const QString& path)
 {
-    gPath = path;
-    gPrefs = path.isEmpty() ? Preferences() : ReadPreferences(path);
-    ApplySoundPreferences(gPrefs);
+    ReadPreferencesFile(path);
+    ApplySoundPreferences(CurrentPreferences());
     show();
-}
-
-const Preferences& CurrentPreferences()
-{
-    return gPrefs;
 }
 
 void SetEffects(bool on)
 {
-    gPrefs.effects = on;
-    changed();
+    changed([on](Preferences& p) { p.effects = on; });
 }
 
 void SetMusic(bool on)
 {
-    gPrefs.music = on;
-    changed();
+    changed([on](Preferences& p) { p.music = on; });
 }
 
 void KeepDisplayPreferences(int scale, bool fullScreen, std::optional<QPoint> position)
 {
-    gPrefs.scale = scale;
-    gPrefs.fullScreen = fullScreen;
-    if (position)
-        gPrefs.position = position;
-    if (!gPath.isEmpty())
-        WritePreferences(gPath, gPrefs);
+    ChangePreferences([&](Preferences& p) {
+        p.scale = scale;
+        p.fullScreen = fullScreen;
+        if (position)
+            p.position = position;
+    });
 }
 
 void SetVolume(int percent)
 {
-    gPrefs.volume = percent;
-    changed();
+    changed([percent](Preferences& p) { p.volume = percent; });
 }
 
 } // namespace kz

@@ -1,0 +1,343 @@
+#include "shell/ControlsDialog.h"
+
+#include "game/Practice.h"
+#include "platform/Gamepads.h"
+#include "platform/KeyPlaces.h"
+#include "shell/Am.h"
+#include "shell/Controllers.h"
+#include "shell/EntryPoints.h"
+#include "shell/PlayerPreferences.h"
+#include "world/World.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kz {
+
+namespace {
+
+QPointer<QAction> gAction;
+
+QString controlName(Control c)
+{
+    switch (c) {
+    case Control::Hand: return "手";
+    case Control::Foot: return "足";
+    case Control::Start: return "スタート";
+    case Control::None: break;
+    }
+    return {};
+}
+
+QString keyList(const std::vector<int>& places)
+{
+    QStringList names;
+    for (int p : places)
+        names << KeyNameOnLayout(p);
+    return names.join("、");
+}
+
+QString buttonList(const std::vector<int>& buttons)
+{
+    QStringList names;
+    for (int b : buttons)
+        names << pad::ButtonLabel(b);
+    return names.join("、");
+}
+
+constexpr Control kKeyControls[2] = {Control::Hand, Control::Foot};
+constexpr Control kPadControls[3] = {Control::Hand, Control::Foot, Control::Start};
+
+} // namespace
+
+ControlsDialog::ControlsDialog(const ControlBindings& start, Gamepads* pads, QWidget* parent)
+    : QDialog(parent), b_(start)
+{
+    setWindowTitle("操作設定");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* keyboard = new QGroupBox("キーボードとマウス", this);
+    auto* keyGrid = new QGridLayout(keyboard);
+    for (int i = 0; i < 2; ++i) {
+        const Control c = kKeyControls[i];
+        keyGrid->addWidget(new QLabel(controlName(c), keyboard), i, 0);
+        keys_[i] = new QPushButton(keyboard);
+        keys_[i]->setAutoDefault(false);
+        keyGrid->addWidget(keys_[i], i, 1);
+        connect(keys_[i], &QPushButton::clicked, this, [this, c] { listenForKeys(c); });
+    }
+    mouse_ = new QCheckBox("マウスの左右のボタンを入れ替える（左で足、右で手）", keyboard);
+    keyGrid->addWidget(mouse_, 2, 0, 1, 2);
+    connect(mouse_, &QCheckBox::toggled, this, [this](bool on) { b_.mouseSwapped = on; });
+    layout->addWidget(keyboard);
+
+    auto* controller = new QGroupBox("コントローラー", this);
+    auto* padGrid = new QGridLayout(controller);
+    for (int i = 0; i < 3; ++i) {
+        const Control c = kPadControls[i];
+        padGrid->addWidget(new QLabel(controlName(c), controller), i, 0);
+        buttons_[i] = new QPushButton(controller);
+        buttons_[i]->setAutoDefault(false);
+        padGrid->addWidget(buttons_[i], i, 1);
+        connect(buttons_[i], &QPushButton::clicked, this, [this, c] { listenForButtons(c); });
+    }
+    swap_ = new QPushButton("A/B 入れ替え配置にする", controller);
+    swap_->setAutoDefault(false);
+    padGrid->addWidget(swap_, 3, 0, 1, 2);
+    connect(swap_, &QPushButton::clicked, this, [this] { swapFaceButtons(); });
+    layout->addWidget(controller);
+
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    message_->setMinimumHeight(2 * message_->fontMetrics().lineSpacing());
+    layout->addWidget(message_);
+
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* reset = box->addButton("初期設定に戻す", QDialogButtonBox::ResetRole);
+    reset->setAutoDefault(false);
+    connect(reset, &QPushButton::clicked, this, [this] { resetToDefaults(); });
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+
+    say("変えたい操作のボタンを押してから、キーやボタンを押してください。");
+    refresh();
+    keys_[0]->setFocus();
+    // Keys reach the dialog before Tab, Enter and shortcuts act on them.
+    qApp->installEventFilter(this);
+    if (pads)
+        connect(pads, &Gamepads::pressed, this, [this](int button) { padButton(button); });
+}
+
+ControlsDialog::~ControlsDialog()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString ControlsDialog::message() const
+{
+    return message_->text();
+}
+
+void ControlsDialog::say(const QString& text)
+{
+    message_->setText(text);
+}
+
+void ControlsDialog::refresh()
+{
+    for (int i = 0; i < 2; ++i) {
+        const Control c = kKeyControls[i];
+        const bool now = listen_ == Listen::Keys && listenFor_ == c;
+        keys_[i]->setText(now ? (heard_.empty() ? QString("…") : keyList(heard_) + "…") : keyList(b_.keys(c)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Control c = kPadControls[i];
+        const bool now = listen_ == Listen::Buttons && listenFor_ == c;
+        buttons_[i]->setText(now ? (heard_.empty() ? QString("…") : buttonList(heard_) + "…") : buttonList(b_.buttons(c)));
+    }
+    const QSignalBlocker quiet(mouse_);
+    mouse_->setChecked(b_.mouseSwapped);
+    swap_->setEnabled(!FaceButtonsSwapped(b_));
+}
+
+void ControlsDialog::listenForKeys(Control c)
+{
+    if (c != Control::Hand && c != Control::Foot)
+        return;
+    listen_ = Listen::Keys;
+    listenFor_ = c;
+    heard_.clear();
+    say(controlName(c) + "に使うキーを押してください（3つまで。Enter で決まり、Esc でやめます）。");
+    refresh();
+}
+
+void ControlsDialog::listenForButtons(Control c)
+{
+    if (c == Control::None)
+        return;
+    listen_ = Listen::Buttons;
+    listenFor_ = c;
+    heard_.clear();
+    say(controlName(c) + "に使うボタンをコントローラーで押してください（3つまで。Back で決まり、Esc でやめます）。");
+    refresh();
+}
+
+void ControlsDialog::finish(bool keep)
+{
+    if (listen_ == Listen::Nothing)
+        return;
+    const Control c = listenFor_;
+    const bool keys = listen_ == Listen::Keys;
+    if (keep && !heard_.empty()) {
+        (keys ? b_.keys(c) : b_.buttons(c)) = heard_;
+        say(controlName(c) + "は " + (keys ? keyList(heard_) : buttonList(heard_)) + " になりました。");
+    } else {
+        say(controlName(c) + "は変わっていません。");
+    }
+    listen_ = Listen::Nothing;
+    listenFor_ = Control::None;
+    heard_.clear();
+    refresh();
+    // Back on the setting just changed, for the keyboard and the controller alike.
+    if (c == Control::Start)
+        buttons_[2]->setFocus();
+    else
+        (keys ? keys_ : buttons_)[c == Control::Hand ? 0 : 1]->setFocus();
+}
+
+bool ControlsDialog::takeKey(int place, int qtKey)
+{
+    if (listen_ != Listen::Keys)
+        return false;
+    if (place == 0)
+        place = UsPlaceOf(qtKey);
+    if (const QString why = RefusedKey(place, qtKey); !why.isEmpty()) {
+        say(why + "。ほかのキーを押してください。");
+        return false;
+    }
+    if (place < place::kLowest || place > place::kHighest) {
+        say("このキーは使えません。ほかのキーを押してください。");
+        return false;
+    }
+    if (const Control other = KeyTakenBy(b_, place, listenFor_); other != Control::None) {
+        say(KeyNameOnLayout(place) + " は" + controlName(other) + "に使われています。ほかのキーを押してください。");
+        return false;
+    }
+    if (std::find(heard_.begin(), heard_.end(), place) == heard_.end())
+        heard_.push_back(place);
+    refresh();
+    if (heard_.size() >= static_cast<std::size_t>(ControlBindings::kMaxPerControl))
+        finish(true);
+    return true;
+}
+
+void ControlsDialog::padButton(int button)
+{
+    if (listen_ == Listen::Buttons) {
+        if (button == pad::Back) {
+            finish(true);
+            return;
+        }
+        if (const QString why = RefusedButton(button); !why.isEmpty()) {
+            say(why + "。");
+            return;
+        }
+        if (const Control other = ButtonTakenBy(b_, button, listenFor_); other != Control::None) {
+            say(pad::ButtonLabel(button) + " は" + controlName(other) + "に使われています。ほかのボタンを押してください。");
+            return;
+        }
+        if (std::find(heard_.begin(), heard_.end(), button) == heard_.end())
+            heard_.push_back(button);
+        refresh();
+        if (heard_.size() >= static_cast<std::size_t>(ControlBindings::kMaxPerControl))
+            finish(true);
+        return;
+    }
+    if (listen_ == Listen::Keys)
+        return;
+    // The dialog itself, with the controller alone: the pad moves, the
+    // confirming face button presses, the other one leaves, Start keeps.
+    const bool swapped = FaceButtonsSwapped(b_);
+    const int confirm = swapped ? pad::B : pad::A;
+    const int back = swapped ? pad::A : pad::B;
+    if (button == pad::DpadDown || button == pad::DpadRight) {
+        focusNextPrevChild(true);
+    } else if (button == pad::DpadUp || button == pad::DpadLeft) {
+        focusNextPrevChild(false);
+    } else if (button == confirm) {
+        if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); b && b->window() == this)
+            b->click();
+    } else if (button == back) {
+        reject();
+    } else if (button == pad::Start) {
+        accept();
+    }
+}
+
+void ControlsDialog::swapFaceButtons()
+{
+    UseSwappedFaceButtons(b_);
+    say("コントローラーを A/B 入れ替え配置にしました（B・Y・LB で手、A・X・RB で足）。");
+    refresh();
+}
+
+void ControlsDialog::resetToDefaults()
+{
+    finish(false);
+    b_ = ControlBindings::defaults();
+    say("初期設定に戻しました。");
+    refresh();
+}
+
+bool ControlsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (listen_ == Listen::Nothing
+        || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this)
+        return false;
+    // While listening every key is the dialog's: no shortcut, no Tab, no button.
+    if (type != QEvent::KeyPress)
+        return true;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat())
+        return true;
+    if (key->key() == Qt::Key_Escape)
+        finish(false);
+    else if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier)
+        finish(true);
+    else if (listen_ == Listen::Keys)
+        takeKey(static_cast<int>(key->nativeScanCode()), key->key());
+    return true;
+}
+
+// ---- the menu item ----------------------------------------------------------
+
+namespace {
+
+void openControls()
+{
+    if (!IdleForSession())
+        return;
+    ControlsDialog dialog(CurrentPreferences().controls, ConnectedGamepads(), &mainWindow());
+    if (dialog.exec() != QDialog::Accepted || dialog.bindings() == CurrentPreferences().controls)
+        return;
+    const ControlBindings chosen = dialog.bindings();
+    ChangePreferences([&](Preferences& p) { p.controls = chosen; });
+}
+
+} // namespace
+
+QAction* AddControlsMenuItem(QMenu* menu, QAction* before)
+{
+    gAction = new QAction("操作設定", menu);
+    menu->insertAction(before, gAction);
+    QObject::connect(gAction, &QAction::triggered, menu, [] { guarded(openControls); });
+    return gAction;
+}
+
+QAction* ControlsAction()
+{
+    return gAction;
+}
+
+void RefreshControlsItem()
+{
+    if (gAction)
+        gAction->setEnabled(IdleForSession());
+}
+
+} // namespace kz
