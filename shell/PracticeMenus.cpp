@@ -7,6 +7,8 @@
 #include "services/Sound.h"
 #include "shell/Am.h"
 #include "shell/BoardRepaint.h"
+#include "shell/ControlsDialog.h"
+#include "shell/PlayerPreferences.h"
 #include "shell/ReplayTable.h"
 #include "world/Text.h"
 #include "world/World.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 namespace kz {
 
@@ -51,11 +54,23 @@ void OnPracticeMenu()
     for (int m = 1; m <= 10; ++m)
         matches << MatchName(m) + "(B.L." + Blank(std::min(95, 60 + 2 * m)) + ")";
     PlaySound(10);
-    const auto pick = sys().dialogs->choose("練習", "どの試合の速さで練習しますか", matches);
+    // The pace and the ghost beside the list, as the player left them last.
+    const Preferences& prefs = CurrentPreferences();
+    std::vector<DialogOption> options = {
+        {"速さ", {"100%", "75%", "50%"}, prefs.practicePace == 75 ? 1 : prefs.practicePace == 50 ? 2 : 0},
+        {"最高の演技をゴーストで表示する", {}, prefs.practiceGhost ? 1 : 0}};
+    const auto pick = sys().dialogs->chooseWithOptions("練習", "どの試合の速さで練習しますか", matches, options);
+    const int pace = std::array{100, 75, 50}[static_cast<std::size_t>(std::clamp(options[0].chosen, 0, 2))];
+    const bool ghost = options[1].chosen != 0;
     if (!pick)
         return;
+    if (pace != prefs.practicePace || ghost != prefs.practiceGhost)
+        ChangePreferences([&](Preferences& p) {
+            p.practicePace = pace;
+            p.practiceGhost = ghost;
+        });
     RepaintBoardNow();
-    RunPractice(*pick + 1);
+    RunPractice(*pick + 1, pace, ghost);
 }
 
 void OnReplayMenu()
@@ -102,6 +117,7 @@ void RefreshGameMenu()
     auto& a = mainWindow();
     a.practiceAction->setEnabled(IdleForSession() || PracticeRunning());
     a.replayAction->setEnabled(IdleForSession());
+    RefreshControlsItem();
 }
 
 } // namespace kz

@@ -19,6 +19,12 @@ QString slotTitle(ReplaySlot slot)
     }
 }
 
+// The match, and a slowed routine's pace beside it.
+QString matchOf(const Routine& r)
+{
+    return r.pace == 100 ? MatchName(r.match) : MatchName(r.match) + QString("（速さ %1%）").arg(r.pace);
+}
+
 } // namespace
 
 std::vector<ListedReplay> ListedReplays()
@@ -43,7 +49,7 @@ QString ReplayLine(const ListedReplay& k)
     if (!k.routine)
         return k.slot + "　（読めません）";
     const Routine& r = *k.routine;
-    return k.slot + "　" + r.name + "　" + MatchName(r.match) + "　評価 " + QString::number(r.evaluation()) + "　" + r.date;
+    return k.slot + "　" + r.name + "　" + matchOf(r) + "　評価 " + QString::number(r.evaluation()) + "　" + r.date;
 }
 
 TableView ReplayTableView(const std::vector<ListedReplay>& listed, int scale)
@@ -56,7 +62,7 @@ TableView ReplayTableView(const std::vector<ListedReplay>& listed, int scale)
             continue;
         }
         const Routine& r = *k.routine;
-        v.rows.push_back({k.slot, r.name, MatchName(r.match), QString::number(r.evaluation()), r.date});
+        v.rows.push_back({k.slot, r.name, matchOf(r), QString::number(r.evaluation()), r.date});
     }
     v.sortColumns = {3, 4};
     v.scale = scale;

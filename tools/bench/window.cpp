@@ -49,7 +49,7 @@ public:
     };
     std::vector<Pause> pauses;
     double now() const override { return inner_.now(); }
-    void pause(int ms) override
+    void pause(double ms) override
     {
         const double start = inner_.now();
         inner_.pause(ms);
