@@ -50,7 +50,18 @@ QString KeyNameOnLayout(int place)
         return UsKeyName(place);
     XkbStateRec state{};
     const int group = XkbGetState(display, XkbUseCoreKbd, &state) == Success ? state.group : 0;
-    const KeySym sym = XkbKeycodeToKeysym(display, static_cast<KeyCode>(place), group, 0);
+    // Asked afresh: Xlib's own copy of the keymap is not told when the
+    // layout changes (Qt takes those events), so it would name the old one.
+    XkbDescPtr map = XkbGetMap(display, XkbKeySymsMask, XkbUseCoreKbd);
+    if (!map)
+        return UsKeyName(place);
+    const auto code = static_cast<KeyCode>(place);
+    KeySym sym = NoSymbol;
+    if (code >= map->min_key_code && code <= map->max_key_code && XkbKeyNumGroups(map, code) > 0) {
+        const int g = group < XkbKeyNumGroups(map, code) ? group : 0;
+        sym = XkbKeySymEntry(map, code, 0, g);
+    }
+    XkbFreeKeyboard(map, 0, True);
     if (sym == NoSymbol)
         return UsKeyName(place);
     QString name = characterOf(sym);

@@ -99,7 +99,10 @@ ControlsDialog::ControlsDialog(const ControlBindings& start, Gamepads* pads, QWi
 
     message_ = new QLabel(this);
     message_->setWordWrap(true);
-    message_->setMinimumHeight(2 * message_->fontMetrics().lineSpacing());
+    // Two lines always: a message that wraps differently never moves the
+    // buttons under the pointer.
+    message_->setFixedHeight(2 * message_->fontMetrics().lineSpacing() + 4);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(message_);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
