@@ -60,6 +60,17 @@ private:
     int seat_;
 };
 
+// A message line: its text in the label's font, or, when a line of it would
+// not fit the label's width, in the largest size at which every line does.
+class MessageLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // A button that is a picture: pressed, checked and focused states are drawn
 // over the picture itself.
 class PictureButton final : public QAbstractButton {
@@ -74,7 +85,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QImage source_;
     QPixmap picture_;
+    QPixmap sharp_; // at a factor between whole numbers, made when first painted
     PixelScale scale_;
 };
 

@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         kz::LoadPreferences(kz::PreferencesPath());
         const kz::Preferences& prefs = kz::CurrentPreferences();
         kz::DisplayControl& display = *window.display();
-        display.setScaleChoice(prefs.scale);
+        display.setChoices(prefs.scale, prefs.fullScale);
         display.setFullScreenOnShow(prefs.fullScreen);
         // The scale before the title, which is made as large as the board.
         display.placeOnScreen(prefs.position);
@@ -105,10 +105,11 @@ int main(int argc, char** argv)
         // Start-up centred the window: to the kept place, wholly on the screen.
         display.placeOnScreen(prefs.position);
         QObject::connect(&display, &kz::DisplayControl::changed, &window, [&display] {
-            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), std::nullopt);
+            kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(), std::nullopt);
         });
         rc = app.exec();
-        kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+        kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(),
+                                   display.normalPosition());
         instance.onRaise(nullptr);
         dialogs.setParent(nullptr);
     }
