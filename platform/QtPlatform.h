@@ -30,10 +30,11 @@ public:
     void waitForEvents() override;
 };
 
-class QtDialogs final : public Dialogs {
+class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
+    QWidget* parentWidget() const { return parent_; }
     bool askYesNo(const QString& title, const QString& text) override;
     std::optional<QString> askText(const QString& title, const QString& prompt,
                                    const QString& initial) override;

@@ -92,6 +92,28 @@ void MessageLabel::paintEvent(QPaintEvent* e)
     style()->drawItemText(&p, room, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
 }
 
+void NameLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(QColor(255, 220, 80), std::max(2, height() / 12)));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+void NameLabel::focusInEvent(QFocusEvent* e)
+{
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void NameLabel::focusOutEvent(QFocusEvent* e)
+{
+    QLabel::focusOutEvent(e);
+    update();
+}
+
 void HotSpot::mouseDoubleClickEvent(QMouseEvent*)
 {
     emit doubleClicked();

@@ -343,6 +343,19 @@ void DisplayControl::showBar(bool on)
     bar_->setVisible(on);
 }
 
+void DisplayControl::openMenus()
+{
+    if (QApplication::activePopupWidget())
+        return;
+    showBar(true);
+    const auto actions = bar_->actions();
+    for (QAction* act : actions)
+        if (act->isVisible() && act->isEnabled() && act->menu()) {
+            bar_->setActiveAction(act);
+            break;
+        }
+}
+
 void DisplayControl::track(bool on)
 {
     // Moves reach the filter without a button held only with tracking on.
@@ -405,6 +418,16 @@ bool DisplayControl::eventFilter(QObject* obj, QEvent* ev)
             // A question or a menu comes up: the pointer shows for it.
             showCursor();
         }
+        break;
+    case QEvent::Hide:
+        // The last menu closed without the pointer at the top (a controller's
+        // choice): the bar leaves the board again.
+        if (full_ && qobject_cast<QMenu*>(obj))
+            QTimer::singleShot(0, this, [this] {
+                const QPoint at = QCursor::pos() - a_.geometry().topLeft();
+                if (!QApplication::activePopupWidget() && !bar_->activeAction() && at.y() > bar_->height())
+                    showBar(false);
+            });
         break;
     case QEvent::KeyPress: {
         if (!w || w->window() != &a_)

@@ -82,6 +82,9 @@ public:
     // unless a dialog or a menu is open.
     void pointerIdle();
     bool pointerHidden() const { return cursorHidden_; }
+    // Opens the menu bar's first menu, as Alt and Enter would (a controller's
+    // Back); in full screen the bar shows over the board while a menu is open.
+    void openMenus();
 
     QAction* fullScreenAction() const { return fullAct_; }
     QAction* scaleAction(int choice) const { return scaleActs_[std::size_t(choice)]; }

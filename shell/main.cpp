@@ -7,6 +7,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Controllers.h"
 #include "shell/Display.h"
+#include "shell/NameEntry.h"
 #include "shell/SoundMenu.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;
-    kz::QtDialogs dialogs;
+    kz::GameDialogs dialogs;
     kz::SdlAudio audio;
     kz::Trace trace;
     kz::FileStore files;
