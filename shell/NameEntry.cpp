@@ -120,6 +120,8 @@ NameEntry::NameEntry(const QString& title, const QString& prompt, const QString&
     : QDialog(parent)
 {
     setWindowTitle(title);
+    // The key a controller is on, plain to see from a sofa.
+    setStyleSheet("QPushButton:focus { background-color: #308cc6; color: white; border: 2px solid #ffdc50; }");
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(prompt, this);
     label->setTextFormat(Qt::PlainText);
