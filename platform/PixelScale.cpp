@@ -109,6 +109,7 @@ namespace {
 // how much of the target pixel it covers, of 256 (the rest is the next one's).
 struct Tap {
     int at;
+    int next; // the picture pixel after it, or itself at the picture's end
     quint32 weight;
 };
 
@@ -121,13 +122,13 @@ void taps(std::vector<Tap>& out, int first, int n, qreal f, int length)
         const int x = first + i;
         const int at = static_cast<int>(std::floor((x + kHair) / f));
         if (x < 0 || at >= length) {
-            out[size_t(i)] = {-1, 256};
+            out[size_t(i)] = {-1, -1, 256};
             continue;
         }
         // The share of [x, x + 1) before the next picture pixel begins.
         const qreal share = (at + 1) * f - x;
         const quint32 w = share >= 1 - kHair ? 256u : quint32(std::lround(std::max<qreal>(0, share) * 256));
-        out[size_t(i)] = {at, w};
+        out[size_t(i)] = {at, std::min(at + 1, length - 1), w};
     }
 }
 
@@ -157,7 +158,6 @@ bool ScaleSharpInto(QImage& target, const QRect& area, QPoint origin, const QIma
     if (fill.isEmpty())
         return true;
     const bool opaque = src.format() == QImage::Format_RGB32;
-    const int lastX = src.width() - 1, lastY = src.height() - 1;
     thread_local std::vector<Tap> columns, rows;
     taps(columns, fill.left() - origin.x(), fill.width(), f, src.width());
     taps(rows, fill.top() - origin.y(), fill.height(), f, src.height());
@@ -177,18 +177,22 @@ bool ScaleSharpInto(QImage& target, const QRect& area, QPoint origin, const QIma
             continue;
         }
         const auto* upper = reinterpret_cast<const quint32*>(src.constScanLine(row.at));
-        const auto* lower = reinterpret_cast<const quint32*>(src.constScanLine(std::min(row.at + 1, lastY)));
-        for (int i = 0; i < fill.width(); ++i) {
-            const Tap col = columns[size_t(i)];
-            if (col.at < 0) {
-                d[i] = opaque ? black : 0u;
+        const auto* lower = reinterpret_cast<const quint32*>(src.constScanLine(row.next));
+        const quint32 alpha = opaque ? black : 0u;
+        const Tap* col = columns.data();
+        if (row.weight == 256) {
+            // Within a picture row: most pixels are a picture pixel as it is.
+            for (int i = 0; i < fill.width(); ++i, ++col)
+                d[i] = col->at < 0 ? alpha : (mix(upper[col->at], upper[col->next], col->weight) | alpha);
+            continue;
+        }
+        for (int i = 0; i < fill.width(); ++i, ++col) {
+            if (col->at < 0) {
+                d[i] = alpha;
                 continue;
             }
-            const int next = std::min(col.at + 1, lastX);
-            quint32 v = mix(upper[col.at], upper[next], col.weight);
-            if (row.weight != 256)
-                v = mix(v, mix(lower[col.at], lower[next], col.weight), row.weight);
-            d[i] = opaque ? (v | black) : v;
+            const quint32 v = mix(upper[col->at], upper[col->next], col->weight);
+            d[i] = mix(v, mix(lower[col->at], lower[col->next], col->weight), row.weight) | alpha;
         }
     }
     return true;
@@ -228,14 +232,32 @@ void drawSharp(QPainter& p, QPointF to, const QImage& given, const QRect& from, 
         return;
     }
     // Whole device pixels: the target's, rounded out, within what is painted.
-    QRectF device(target.topLeft() * dpr, target.size() * dpr);
-    QRect fill(QPoint(int(std::floor(device.left() + kHair)), int(std::floor(device.top() + kHair))),
-               QPoint(int(std::ceil(device.right() - kHair)) - 1, int(std::ceil(device.bottom() - kHair)) - 1));
+    const QRectF inDevice(target.topLeft() * dpr, target.size() * dpr);
+    QRect fill(QPoint(int(std::floor(inDevice.left() + kHair)), int(std::floor(inDevice.top() + kHair))),
+               QPoint(int(std::ceil(inDevice.right() - kHair)) - 1, int(std::ceil(inDevice.bottom() - kHair)) - 1));
     if (p.window().isValid())
         fill &= QRect(p.window().topLeft() * int(std::round(dpr)), p.window().size() * int(std::round(dpr)));
     if (fill.isEmpty())
         return;
     const QPoint corner(int(std::lround(origin.x() * dpr)), int(std::lround(origin.y() * dpr)));
+    // Painting into a raster backing store: straight into it, within what
+    // is being painted (the system clip), one pass over the pixels.
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const QTransform t = p.deviceTransform();
+    const int whole = int(std::lround(dpr));
+    if (device && device->devType() == QInternal::Image && !p.hasClipping() && !engine->systemClip().isEmpty()
+        && p.compositionMode() == QPainter::CompositionMode_Source && t.type() <= QTransform::TxScale
+        && qFuzzyCompare(t.m11(), qreal(whole)) && qFuzzyCompare(t.m22(), qreal(whole))) {
+        auto* targetImage = static_cast<QImage*>(device);
+        const QPoint shift = t.map(QPointF(0, 0)).toPoint();
+        const QRect inTarget = fill.translated(shift);
+        bool done = true;
+        for (const QRect& part : engine->systemClip())
+            done = done && ScaleSharpInto(*targetImage, part & inTarget, corner + shift, src, scale.device);
+        if (done)
+            return;
+    }
     if (buffer.size() < size_t(fill.width()) * size_t(fill.height()))
         buffer.resize(size_t(fill.width()) * size_t(fill.height()));
     QImage block(reinterpret_cast<uchar*>(buffer.data()), fill.width(), fill.height(), qsizetype(fill.width()) * 4,

@@ -159,6 +159,7 @@ NameEntry::NameEntry(const QString& title, const QString& prompt, const QString&
     for (const QString& mark : {QStringLiteral("゛"), QStringLiteral("゜"), QStringLiteral("小")}) {
         auto* b = keyButton(mark, this);
         connect(b, &QPushButton::clicked, this, [this, mark] { applyMark(mark); });
+        marks_ << b;
         actions->addWidget(b);
     }
     auto* space = keyButton("空白", this);
@@ -191,10 +192,13 @@ void NameEntry::sizeKeys()
     if (keyFont.pointSizeF() > 0)
         keyFont.setPointSizeF(keyFont.pointSizeF() * 1.3);
     const int side = QFontMetrics(keyFont).height() * 7 / 4;
+    // Square, however wide the style would make a push button.
     for (QPushButton* k : keys_) {
         k->setFont(keyFont);
-        k->setMinimumSize(side, side);
+        k->setFixedSize(side, side);
     }
+    for (QPushButton* k : marks_)
+        k->setFixedSize(side, QFontMetrics(font()).height() * 7 / 4);
 }
 
 void NameEntry::changeEvent(QEvent* ev)

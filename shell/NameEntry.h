@@ -54,6 +54,7 @@ private:
     QLineEdit* edit_ = nullptr;
     QList<QPushButton*> pageButtons_;
     QList<QPushButton*> keys_; // kRows x kColumns, row by row
+    QList<QPushButton*> marks_; // ゛ ゜ 小
     int page_ = 0;
     static constexpr int kRows = 5, kColumns = 13;
 };

@@ -6,12 +6,14 @@
 #include "presentation/Ranking.h"
 #include "shell/Am.h"
 #include "shell/Display.h"
+#include "shell/NameEntry.h"
 #include "support/TestWorld.h"
 #include "world/GameState.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -312,4 +314,23 @@ TEST_F(Fitted, FullScreenIsFittedByDefaultAndEachRoomKeepsItsChoice)
     d.setScaleChoice(DisplayControl::kFit);
     EXPECT_EQ(d.windowChoice(), DisplayControl::kFit);
     EXPECT_EQ(d.fullChoice(), DisplayControl::kAuto);
+}
+
+// On a 1280 x 800 handheld in full screen (4/3) the name keyboard, the
+// largest dialog, fits the screen with its keys large enough to read; at 1x
+// it fits the 800 x 600 board.
+TEST_F(Fitted, TheNameKeyboardFitsAHandheldAndThe1xBoard)
+{
+    for (const qreal f : {1.0, 4.0 / 3}) {
+        a.setBoardScale(PixelScale{f, 1.0});
+        NameEntry entry("選手名の登録", "選手 0の名前を入力してください\n6文字まで", "A選手", &a);
+        entry.show(); // polished: the dialogs' font at the board's scale
+        QCoreApplication::processEvents();
+        const QSize room = f > 1 ? QSize(1280, 800) : QSize(800, 600);
+        EXPECT_LE(entry.width(), room.width()) << f;
+        EXPECT_LE(entry.height(), room.height()) << f;
+        auto* key = entry.findChildren<QPushButton*>().value(10);
+        ASSERT_TRUE(key);
+        EXPECT_GE(key->fontInfo().pixelSize(), f > 1 ? 20 : 15) << f;
+    }
 }
