@@ -132,20 +132,20 @@ int DisplayControl::fitting(QSize area, bool withBar) const
 
 qreal DisplayControl::fitted(QSize area, bool withBar) const
 {
-    qreal f = FitFactor(area, ratio());
-    if (!withBar)
-        return f;
-    // The bar grows with the board: fit what is left below it, a few times
-    // over, until the bar at that factor leaves room for the board.
-    for (int round = 0; round < 8; ++round) {
-        const qreal below = FitFactor(QSize(area.width(), area.height() - barHeight(f)), ratio());
-        if (windowSize(below).height() <= area.height() && std::abs(below - f) < 1e-9)
-            return below;
-        f = std::min(f, below);
+    const qreal most = FitFactor(area, ratio());
+    // The bar's height at a factor is foreseen from its font, which the
+    // style may round a pixel either way: two pixels to spare.
+    const int room = area.height() - 2;
+    if (!withBar || windowSize(most).height() <= room)
+        return most;
+    // The bar grows with the board, so the board and the bar together grow
+    // with the factor: the largest that fits, to a hair.
+    qreal low = 1, high = most;
+    for (int round = 0; round < 40 && high - low > 1e-6; ++round) {
+        const qreal mid = (low + high) / 2;
+        (windowSize(mid).height() <= room ? low : high) = mid;
     }
-    while (f > 1 && windowSize(f).height() > area.height())
-        f = std::max<qreal>(1, f - 1.0 / kBoard.height());
-    return f;
+    return low;
 }
 
 QMargins DisplayControl::frameMargins() const

@@ -108,7 +108,7 @@ struct Fitted : ::testing::Test {
     void showAt(qreal factor)
     {
         a.display()->setScaleChoice(DisplayControl::kFit);
-        a.resize(QSize(int(800 * factor), int(600 * factor) + a.display()->barHeight(factor)));
+        a.resize(QSize(int(800 * factor), int(600 * factor) + a.display()->barHeight(factor) + 2));
         a.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
         QCoreApplication::processEvents();
@@ -333,4 +333,30 @@ TEST_F(Fitted, TheNameKeyboardFitsAHandheldAndThe1xBoard)
         ASSERT_TRUE(key);
         EXPECT_GE(key->fontInfo().pixelSize(), f > 1 ? 20 : 15) << f;
     }
+}
+
+// A maximised window is fitted like full screen, and back in its normal
+// size it has its own choice again.
+TEST_F(Fitted, AMaximisedWindowIsFittedAndGoesBackToItsOwnChoice)
+{
+    DisplayControl& d = *a.display();
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    EXPECT_EQ(d.scaleChoice(), DisplayControl::kAuto);
+    a.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.isMaximized(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.scaleChoice(), DisplayControl::kFit);
+    EXPECT_TRUE(d.scaleAction(DisplayControl::kFit)->isChecked());
+    QTest::qWait(50); // the bar grown with the board, laid out
+    // The board fills the room below the bar one way or the other.
+    const QSize room = a.host()->size();
+    EXPECT_TRUE(a.HAI->width() <= room.width() && a.HAI->height() <= room.height());
+    EXPECT_TRUE(a.HAI->width() >= room.width() - 2 || a.HAI->height() >= room.height() - 2)
+        << a.HAI->width() << "x" << a.HAI->height() << " in " << room.width() << "x" << room.height();
+    a.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a.isMaximized(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.scaleChoice(), DisplayControl::kAuto);
+    EXPECT_TRUE(d.scaleAction(DisplayControl::kAuto)->isChecked());
 }
