@@ -68,22 +68,8 @@ Gamepads::~Gamepads()
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Gamepads::deliver(Press press)
-{
-    // Queued: what a press starts runs from the event loop, never inside the
-    // timer or notifier that read it (they would stay silent until it ends).
-    QMetaObject::invokeMethod(
-        this,
-        [this, press] {
-            switch (press) {
-            case Press::Hand: emit hand(); break;
-            case Press::Foot: emit foot(); break;
-            case Press::Start: emit start(); break;
-            }
-        },
-        Qt::QueuedConnection);
-}
-
+// Queued: what a press starts runs from the event loop, never inside the
+// timer or notifier that read it (they would stay silent until it ends).
 void Gamepads::deliverKey(PadKey key)
 {
     QMetaObject::invokeMethod(this, [this, key] { emit this->key(key); }, Qt::QueuedConnection);
@@ -168,23 +154,6 @@ void Gamepads::pump()
             case SDL_CONTROLLER_BUTTON_BACK: deliverKey(PadKey::Back); break;
             case SDL_CONTROLLER_BUTTON_START: deliverKey(PadKey::Start); break;
             default: break;
-            }
-            switch (ev.cbutton.button) {
-            case SDL_CONTROLLER_BUTTON_A:
-            case SDL_CONTROLLER_BUTTON_X:
-            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-                deliver(Press::Hand);
-                break;
-            case SDL_CONTROLLER_BUTTON_B:
-            case SDL_CONTROLLER_BUTTON_Y:
-            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-                deliver(Press::Foot);
-                break;
-            case SDL_CONTROLLER_BUTTON_START:
-                deliver(Press::Start);
-                break;
-            default:
-                break;
             }
             break;
         default:

@@ -1,7 +1,8 @@
 #pragma once
 // Game controllers through SDL2's game controller API. The first controller
 // connected is used; controllers come and go at any time. Presses arrive as
-// signals while the window handles events, exactly like keys: they are
+// signals (key(), the shell decides what each means) while the window
+// handles events, exactly like keys: they are
 // queued where they are read and delivered from the event loop, so whatever
 // a press starts (a whole tournament) never runs inside the timer or
 // notifier that read it, and that one keeps reading meanwhile.
@@ -55,20 +56,15 @@ public:
     static constexpr int kLookoutMs = 1000;
 
 signals:
-    void hand();   // A, X, left shoulder
-    void foot();   // B, Y, right shoulder
-    void start();  // Start
     // Every press of a button or the stick's direction, as a menu reads it
     // (queued like the others; a direction held down repeats).
     void key(kz::PadKey key);
     void connectionChanged(bool connected);
 
 private:
-    enum class Press { Hand, Foot, Start };
     void openFirst();
     void close();
     void unwatch();
-    void deliver(Press press);
     void deliverKey(PadKey key);
     void holdDirection(int direction); // -1: none, else a PadKey's number
     void stick(int axis, int value);
