@@ -64,6 +64,8 @@ bench: deps-test
 fuzz:
 	tools/fuzz/run.sh $(or $(RUNS),1000000)
 	tools/fuzz/run.sh $(or $(RUNS),1000000) fuzz_replay
+	tools/fuzz/run.sh $(or $(RUNS),1000000) fuzz_highscores
+	tools/fuzz/run.sh $(or $(RUNS),1000000) fuzz_statistics
 
 monkey: build-tests
 	cd build && QT_QPA_PLATFORM=offscreen nice ./kezora-monkey $(or $(SCRIPTS),10000)

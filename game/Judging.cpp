@@ -1,6 +1,7 @@
 #include "game/Judging.h"
 
 #include "game/Tournament.h"
+#include "game/TournamentLog.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "presentation/Scoreboard.h"
@@ -133,6 +134,7 @@ bool JudgeRoutine()
     s.PL_SCORE[seat] = s.JUDGE_SUM;
     s.PL_TOTAL[seat] = s.PL_TOTAL[seat] + s.PL_SCORE[seat];
     PutScore(12, OneDecimal(s.PL_TOTAL[seat]), s.CUR_SEAT);
+    NoteJudgedRoutine();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/PerformanceTurn.h"
 
+#include "game/FaultTally.h"
 #include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
 #include "performance/Motions.h"
@@ -97,6 +98,7 @@ bool PerformRoutine(bool practising)
     const bool replaying = TapePlaying();
     if (!replaying)
         StartRecording();
+    FaultTally faults; // the statistics hear the faults by kind; nothing else changes
     resetPassInputs(s);
     sys().note("pass forward");
     ForwardPass();

@@ -4,8 +4,10 @@
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/Tournament.h"
+#include "game/TournamentLog.h"
 #include "performance/Tape.h"
 #include "platform/Platform.h"
+#include "platform/Surface.h"
 #include "presentation/Arena.h"
 #include "presentation/Messages.h"
 #include "world/Form.h"
@@ -24,13 +26,39 @@ namespace {
 
 enum class Kind { None, Practice, Replay };
 Kind gKind = Kind::None;
+std::optional<RoutinePoints> gReplayPoints;
+
+// What the board showed before a session: the arena and its clean copy, and
+// the two message lines. Put back as it was, without a slide or a trace.
+struct BoardShown {
+    QImage view, arena;
+    QFont arenaFont;
+    QColor arenaText;
+    QString upper, lower;
+
+    static BoardShown take()
+    {
+        auto& a = am();
+        return {a.BGV->image().copy(), a.BG.copy(), a.BG_FONT, a.BG_TEXT_COLOR, a.L_MES1->text(), a.L_MES2->text()};
+    }
+    void putBack() const
+    {
+        auto& a = am();
+        a.BG = arena;
+        a.BG_FONT = arenaFont;
+        a.BG_TEXT_COLOR = arenaText;
+        a.BGV->setImage(view);
+        a.L_MES1->setText(upper);
+        a.L_MES2->setText(lower);
+    }
+};
 
 // The board as for a tournament while it lives; afterwards the state as it
-// was before and the board idle again. Nothing here may pause or yield: it
-// also runs while an end of the program unwinds the session.
+// was before and the board as it was, idle again. Nothing here may pause or
+// yield: it also runs while an end of the program unwinds the session.
 class Session {
 public:
-    explicit Session(Kind kind) : saved_(state())
+    explicit Session(Kind kind) : saved_(state()), shown_(BoardShown::take())
     {
         gKind = kind;
         auto& a = am();
@@ -48,6 +76,7 @@ public:
         a.Are->setVisible(false);
         a.Pre->setVisible(false);
         state() = saved_;
+        shown_.putBack();
         a.setFeedbackLine(false);
         a.SELE->setVisible(true);
         a.setMenuStartCaption("開始");
@@ -59,6 +88,7 @@ public:
 
 private:
     GameState saved_;
+    BoardShown shown_;
 };
 
 void setTheScene(int match, const QString& title)
@@ -138,6 +168,7 @@ void RunPractice(int match)
         Commentary c;
         if (!performWatched(c, true))
             break;
+        NotePracticeRoutine(match);
         showResults(c);
         WaitForPre();
         ClearNotes();
@@ -146,6 +177,7 @@ void RunPractice(int match)
 
 void PlayReplay(const Routine& r)
 {
+    gReplayPoints.reset();
     if (!IdleForSession())
         return;
     Session session(Kind::Replay);
@@ -160,9 +192,15 @@ void PlayReplay(const Routine& r)
     StopPlaying();
     if (!done)
         return;
+    gReplayPoints = PointsOf(s);
     showResults(c);
     WaitForPre();
     ClearNotes();
+}
+
+std::optional<RoutinePoints> LastReplayPoints()
+{
+    return gReplayPoints;
 }
 
 void StopSession()

@@ -3,7 +3,10 @@
 // as they found it: the state is put back afterwards, the game's random
 // generator is never drawn from, nothing is written to Kez.ini.
 
+#include "game/Judging.h"
 #include "services/ReplayFile.h"
+
+#include <optional>
 
 namespace kz {
 
@@ -20,6 +23,9 @@ bool IdleForSession();
 void RunPractice(int match);
 // A kept routine played back in the arena at its pace.
 void PlayReplay(const Routine& r);
+// What the last replay played earned, once its routine reached the closing
+// pose (the judging's points); nullopt when it was stopped before.
+std::optional<RoutinePoints> LastReplayPoints();
 // 停止, 練習 again, or a key or click during a replay.
 void StopSession();
 

@@ -5,6 +5,8 @@
 #include "world/GameState.h"
 #include "world/World.h"
 
+#include <QDir>
+
 namespace kz {
 
 namespace {
@@ -61,6 +63,14 @@ bool migrate()
     return true;
 }
 
+// The folder the question names. Headless runs keep the file in a folder of
+// their own each time; they name the folder a player's records go to by
+// default, so that the question reads the same in every transcript.
+QString recordsFolder()
+{
+    return sys().dataDir.isEmpty() ? QStringLiteral("~/.local/share/kezora") : QDir::cleanPath(sys().dataDir);
+}
+
 } // namespace
 
 void LoadSettings()
@@ -78,8 +88,8 @@ void LoadSettings()
         if (read == Read::Missing && migrate())
             return;
         const bool yes = sys().dialogs->askYesNo(
-            "初期データーの作成",
-            "データーをアプリケーションのある場所に作成します。\nCD-ROMからの起動や保存したくない時はNOを選択して下さい");
+            "初期データーの作成", "記録と選手名のデーターを次のフォルダーに作成します。\n" + recordsFolder()
+                                      + "\n保存したくない時は「いいえ」を選択して下さい");
         if (!yes) {
             s.NO_SAVE = 1;
             continue;

@@ -3,6 +3,7 @@
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/Settings.h"
+#include "game/TournamentLog.h"
 #include "performance/EndingShow.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
@@ -113,6 +114,7 @@ void runStartRequests(StartRequest request)
             throw;
         }
         --gTournamentDepth;
+        AnnounceTournamentRecords();
     }
     // A count chosen while the tournament ran renames the seats only now.
     int chosen = state().LAST_PLAYER;
@@ -217,9 +219,11 @@ void RunTournament()
         s.PL_TOTAL[seat] = 0;
         s.PL_MRANK[seat] = 0;
     }
-    // The last tournament's 得点 and 総合 go with its totals; between
-    // matches they stay. Rows that show nothing there are not drawn again.
+    // The last tournament's 得点 and 総合 go with its totals, and so do its
+    // standings; between matches they stay. Rows that show nothing there are
+    // not drawn again.
     ClearTotals();
+    ClearRankings();
     DrawRecordBoard();
     ResetArena();
     for (;;) {
@@ -234,6 +238,7 @@ void RunTournament()
                 PutScore(s.JUDGE_NO, " ", row);
         if (s.MATCH_NO == 11) {
             ShowMessage(0, "試合終了");
+            NoteTournamentEnd();
             AnnouncePlacings();
             return;
         }
@@ -324,6 +329,10 @@ void GameOver()
         ShowMessage(1, "Game Over");
         PlaySound(17);
         SaveSettings();
+        // The banner shows what Kez.ini now holds: a seat knocked out this
+        // match may have raised the record.
+        RefreshRecordBoard();
+        NoteTournamentEnd();
         // A stop while Are You Ready? waits: Press Key! takes its place.
         hideButton(am().Are);
         WaitForPre();
@@ -342,6 +351,7 @@ void FinishTournament()
     PlaySound(9);
     // A record set in a completed tournament must not wait for the next start.
     SaveSettings();
+    RefreshRecordBoard();
     sys().pause(2000);
     WaitForPre();
     backToIdle();

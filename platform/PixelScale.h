@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace kz {
@@ -25,6 +27,9 @@ struct PixelScale {
     bool isWhole() const;
     // The whole number of device pixels per picture pixel just at or above the factor.
     int whole() const;
+    // logical() to the nearest whole number, at least 1: for layouts that
+    // grow in whole steps (dialogs' spacing, a chart's size).
+    int wholeLogical() const { return std::max(1, static_cast<int>(std::lround(logical()))); }
     // A picture length in logical pixels, rounded up to whole ones.
     int toLogical(int picture) const;
     QSize toLogical(QSize picture) const;

@@ -4,13 +4,21 @@
 // outside world only through these services, so tests and the headless
 // driver can swap all of it.
 
+#include "platform/BoundedRead.h"
+
 #include <QByteArray>
+#include <QDateTime>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
+
+class QPainter;
+class QRect;
 
 namespace kz {
 
@@ -26,6 +34,8 @@ public:
     virtual double now() const = 0;
     // Blocks for ms milliseconds without handling window events.
     virtual void pause(int ms) = 0;
+    // The local date and time, for what is stamped with it (a kept routine).
+    virtual QDateTime wallClock() const = 0;
 };
 
 class EventPump {
@@ -38,19 +48,50 @@ public:
     virtual void waitForEvents() = 0;
 };
 
+// Rows of text under column headings, for a dialog that shows a table.
+struct TableView {
+    QStringList headings;
+    std::vector<QStringList> rows;
+    std::vector<int> marked;      // rows shown highlighted
+    std::vector<int> sortColumns; // columns the player may sort by (numbers as numbers)
+    int scale = 1;                // the board's scale: the text grows with it
+};
+
+// A page of facts with a picture drawn for it, and buttons to close it by.
+struct Report {
+    QString heading;
+    std::vector<std::pair<QString, QString>> facts; // label, value
+    // Draws the picture into the rectangle given; the size it asks for is
+    // chartSize (already at the board's scale).
+    std::function<void(QPainter&, const QRect&)> chart;
+    QSize chartSize;
+    QString chartText; // what the picture shows, in words
+    QStringList buttons;
+    int scale = 1;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
-    // nullopt when the box was cancelled.
+    // nullopt when the box was cancelled. The field takes at most
+    // maxCharacters characters (code points); 0 sets no limit.
     virtual std::optional<QString> askText(const QString& title, const QString& prompt,
-                                           const QString& initial) = 0;
+                                           const QString& initial, int maxCharacters) = 0;
     // An information box with the question-mark icon and one OK button.
     virtual void inform(const QString& title, const QString& text) = 0;
     // A plain warning with one OK button.
     virtual void warn(const QString& title, const QString& text) = 0;
     // One line picked from a list (the first is preselected); nullopt when cancelled.
     virtual std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) = 0;
+    // The same choice as choose() over lines (one per row), shown as a table;
+    // the answer is the row's index in lines, however the player sorted it.
+    virtual std::optional<int> chooseInTable(const QString& title, const QString& prompt, const QStringList& lines,
+                                             const TableView& table);
+    // A table to read, closed with OK.
+    virtual void showTable(const QString& title, const QString& prompt, const TableView& table);
+    // The index of the button that closed it; nullopt when closed otherwise.
+    virtual std::optional<int> showReport(const QString& title, const Report& report);
 };
 
 class AudioDevice {
@@ -70,14 +111,19 @@ public:
     virtual void setVolumes(int /*effectsPercent*/, int /*musicPercent*/) {}
 };
 
-// Whole files in and out. A write replaces the file atomically: a temporary
-// file in the same folder, then a rename, so a crash or a full disk leaves
-// the old file or the new one, never a torn one.
+// Whole files in and out. A read takes only a regular file within its limit
+// (ReadBounded). A write replaces the file atomically: a temporary file in
+// the same folder, then a rename, so a crash or a full disk leaves the old
+// file or the new one, never a torn one.
+enum class MoveAside { Moved, Taken, Failed };
+
 class FileStore {
 public:
     virtual ~FileStore() = default;
-    virtual std::optional<QByteArray> read(const QString& path);
+    virtual FileRead read(const QString& path, qint64 limit);
     virtual bool write(const QString& path, const QByteArray& bytes);
+    // Renames from to to, never over anything: Taken when to already exists.
+    virtual MoveAside moveAside(const QString& from, const QString& to);
 };
 
 // One repeating timer that runs while the window handles events.
@@ -127,6 +173,9 @@ struct Platform {
     QString dataDir;  // where the records file is kept; empty: appDir
     QString assetDir; // sounds, music and the help page; empty: appDir
     QString migrateFrom; // an old records file to read once when dataDir has none
+    // The ten best tournaments and the players' statistics are kept (the game
+    // turns this on; the headless driver only when a script asks).
+    bool keepRecords = false;
     bool quitRequested = false;
 
     // Points the platform at all of its parts at once.

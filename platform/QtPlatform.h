@@ -18,6 +18,7 @@ public:
     // and not rounded to a timer tick; it aims early by how late waking has
     // lately been, so that the pause ends when it is due, not a wake-up later.
     void pause(int ms) override;
+    QDateTime wallClock() const override;
 
 private:
     std::chrono::steady_clock::time_point start_;
@@ -34,10 +35,10 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
-    QWidget* parentWidget() const { return parent_; }
+    QWidget* parent() const { return parent_; }
     bool askYesNo(const QString& title, const QString& text) override;
     std::optional<QString> askText(const QString& title, const QString& prompt,
-                                   const QString& initial) override;
+                                   const QString& initial, int maxCharacters) override;
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
     std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) override;

@@ -1,5 +1,7 @@
 #include "platform/Virtual.h"
 
+#include <algorithm>
+
 namespace kz {
 
 void VirtualClock::advanceTo(double t)
@@ -9,6 +11,16 @@ void VirtualClock::advanceTo(double t)
     now_ = t;
     if (onAdvance)
         onAdvance(now_);
+}
+
+QDateTime VirtualClock::wallClock() const
+{
+    return start_.addMSecs(static_cast<qint64>(now_));
+}
+
+void VirtualClock::setWallClock(const QDateTime& at)
+{
+    start_ = at.addMSecs(-static_cast<qint64>(now_));
 }
 
 void VirtualTicker::start(int intervalMs, std::function<void()> tick)
@@ -53,9 +65,9 @@ bool ScriptedDialogs::askYesNo(const QString& title, const QString& text)
 }
 
 std::optional<QString> ScriptedDialogs::askText(const QString& title, const QString& prompt,
-                                                const QString& initial)
+                                                const QString& initial, int maxCharacters)
 {
-    asked.push_back({"text", title, prompt});
+    asked.push_back({"text", title, prompt, maxCharacters});
     std::optional<QString> result;
     if (!answers.empty()) {
         const QString a = answers.front();
@@ -100,6 +112,44 @@ std::optional<int> ScriptedDialogs::choose(const QString& title, const QString& 
     if (platform)
         platform->note("dialog choose " + oneLine(title) + " | " + oneLine(prompt) + " | " + items.join(" / ") + " -> "
                        + (result ? items[*result] : QStringLiteral("(cancel)")));
+    return result;
+}
+
+void ScriptedDialogs::showTable(const QString& title, const QString& prompt, const TableView& table)
+{
+    asked.push_back({"table", title, prompt});
+    if (!platform)
+        return;
+    QStringList rows{table.headings.join("　")};
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const bool marked = std::find(table.marked.begin(), table.marked.end(), static_cast<int>(i)) != table.marked.end();
+        rows << (marked ? "*" : "") + table.rows[i].join("　");
+    }
+    platform->note("dialog table " + oneLine(title) + " | " + oneLine(prompt) + " | " + rows.join(" / "));
+}
+
+std::optional<int> ScriptedDialogs::showReport(const QString& title, const Report& report)
+{
+    asked.push_back({"report", title, report.heading});
+    std::optional<int> result;
+    if (!answers.empty()) {
+        const QString a = answers.front();
+        answers.pop_front();
+        bool number = false;
+        const int n = a.toInt(&number);
+        if (number && n >= 1 && n <= report.buttons.size())
+            result = n - 1;
+        else if (report.buttons.contains(a))
+            result = static_cast<int>(report.buttons.indexOf(a));
+    }
+    if (platform) {
+        QStringList facts;
+        for (const auto& [label, value] : report.facts)
+            facts << label + "：" + value;
+        platform->note("dialog report " + oneLine(title) + " | " + oneLine(report.heading) + " | " + facts.join(" / ")
+                       + " | " + oneLine(report.chartText) + " | " + report.buttons.join(" / ") + " -> "
+                       + (result ? report.buttons[*result] : QStringLiteral("(close)")));
+    }
     return result;
 }
 

@@ -25,6 +25,12 @@ void printRecordLine(QImage& surface, const QFont& font, const QColor& colour, c
     p.drawText(QRect(kRecordText, QSize(surface.width(), 60)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, line);
 }
 
+QString recordLine()
+{
+    const auto& s = state();
+    return "WR " + s.RECORD_NAME + " " + OneDecimal(s.RECORD);
+}
+
 bool isAisle(int column)
 {
     return column == 11 || column == 24 || column == 37 || column == 46;
@@ -34,13 +40,35 @@ bool isAisle(int column)
 
 void DrawRecordBoard()
 {
-    const auto& s = state();
     auto& a = am();
-    const QString line = "WR " + s.RECORD_NAME + " " + OneDecimal(s.RECORD);
+    const QString line = recordLine();
     sys().note("record " + line);
     printRecordLine(a.BGV->image(), a.BGV->font(), a.BGV->palette().color(QPalette::ButtonText), line);
     a.BGV->present(kRecordStrip);
     printRecordLine(a.BG, a.BG_FONT, a.BG_TEXT_COLOR, line);
+}
+
+void RefreshRecordBoard()
+{
+    auto& a = am();
+    // Before the first tournament the arena copy has no font of its own yet.
+    if (!a.BG_TEXT_COLOR.isValid()) {
+        a.BG_FONT = a.BGV->font();
+        a.BG_TEXT_COLOR = a.BGV->palette().color(QPalette::ButtonText);
+    }
+    const QString line = recordLine();
+    sys().note("record " + line);
+    const QImage before = a.BG.copy(kRecordStrip);
+    printRecordLine(a.BG, a.BG_FONT, a.BG_TEXT_COLOR, line);
+    // The view takes the new line only where it shows the arena copy: an
+    // athlete left standing in front of the banner stays in front of it.
+    QImage& view = a.BGV->image();
+    const QRect area = kRecordStrip.intersected(view.rect()).intersected(a.BG.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (view.pixel(x, y) == before.pixel(x - kRecordStrip.left(), y - kRecordStrip.top()))
+                view.setPixel(x, y, a.BG.pixel(x, y));
+    a.BGV->present(kRecordStrip);
 }
 
 void ResetArena()

@@ -13,6 +13,11 @@ void DrawCrowd();
 // The crowd drawn with another generator than the game's (practice, replays).
 void DrawCrowd(Random& rnd);
 void DrawRecordBoard();
+// The record line drawn again outside a tournament's course (the board
+// first shown, a tournament's end): on the arena copy, and on the view
+// wherever it shows that copy, so whatever stands in front of the banner
+// keeps standing there.
+void RefreshRecordBoard();
 
 // Columns of text on a dark panel over the arena (a practice summary), and
 // the arena as it was under them.

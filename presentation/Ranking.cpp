@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QListWidget>
 #include <array>
+#include <utility>
 
 namespace kz {
 
@@ -163,6 +164,18 @@ void RankMatch()
     });
     lines << " ";
     a.SLIST->addItems(lines);
+}
+
+void ClearRankings()
+{
+    auto& a = am();
+    const std::pair<QFrame*, QListWidget*> rankings[] = {{a.S_PIC, a.SLIST}, {a.Pic, a.List}};
+    for (const auto& [panel, list] : rankings) {
+        if (panel->isHidden() && list->count() == 0)
+            continue;
+        panel->setVisible(false);
+        list->clear();
+    }
 }
 
 void MarkTotalsList()

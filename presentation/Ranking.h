@@ -17,6 +17,8 @@ namespace kz {
 void RankTotals();
 void RankMatch();
 void MarkTotalsList();
+// Empties and hides the lists that still show the last tournament's standings.
+void ClearRankings();
 void MarkMatchList();
 
 // One line of a ranking list.

@@ -11,6 +11,7 @@
 #include "shell/Layout.h"
 #include "shell/Menus.h"
 #include "shell/PracticeMenus.h"
+#include "shell/RecordsMenus.h"
 #include "shell/SoundMenu.h"
 #include "world/GameState.h"
 #include "world/World.h"
@@ -528,6 +529,7 @@ void Am::buildMenus()
         MENU2[k] = M_MENU[1]->addAction(QString("%1人").arg(k + 1));
         connect(MENU2[k], &QAction::triggered, this, [k] { guarded([k] { SelectPlayerCount(k); }); });
     }
+    BuildRecordsMenu(bar_, nullptr);
 
     M_MENU[2] = bar_->addMenu("ヘルプ");
     MENU3[0] = M_MENU[2]->addAction("遊び方");

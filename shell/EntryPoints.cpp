@@ -2,6 +2,7 @@
 
 #include "game/ReplayKeeper.h"
 #include "game/Settings.h"
+#include "game/TournamentLog.h"
 #include "platform/Platform.h"
 #include "world/World.h"
 
@@ -26,10 +27,16 @@ void QuitGame()
     sys().note("quit");
     // A record set since the last save must not be lost on the way out,
     // nor a routine just kept.
-    SaveSettings();
-    FlushKeptRoutines();
+    SaveGameNow();
     sys().requestQuit();
     QCoreApplication::quit();
+}
+
+void SaveGameNow()
+{
+    SaveSettings();
+    FlushKeptRoutines();
+    FlushRecords();
 }
 
 } // namespace kz

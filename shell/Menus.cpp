@@ -2,6 +2,7 @@
 
 #include "game/Tournament.h"
 #include "platform/Platform.h"
+#include "platform/TextLimit.h"
 #include "services/Sound.h"
 #include "shell/Am.h"
 #include "world/GameState.h"
@@ -35,7 +36,7 @@ void ShowInfoPanel(const QString& title)
     } else if (title == "操作方法") {
         lines = {"基本操作は、画面上(フィールド上)でマウスを使うか、キーボードを使います。",
                  "マウスの場合、手系(左ボタン) 足系(右ボタン)",
-                 "KeyBordの場合、手系(無変換 or Z) 足系(スペース or X)", "詳しくは付属のKez.htmを参照下さい"};
+                 "Keyboardの場合、手系(無変換 or Z) 足系(スペース or X)", "詳しくは付属のKez.htmを参照下さい"};
     } else if (title == "バージョン") {
         lines = {QStringLiteral("ケゾラ Ver " KEZORA_VERSION), "床運動トーナメント", "手と足、ふたつの操作で世界新記録を目指そう。",
                  "(c) 2026 ケゾラ製作委員会"};
@@ -47,6 +48,11 @@ void ShowInfoPanel(const QString& title)
     PlaySound(10);
     sys().dialogs->inform(title, text);
 }
+
+namespace {
+// The help page with its text; its pictures are files of their own.
+constexpr qint64 kMaxHelpPageBytes = 16 * 1024 * 1024;
+} // namespace
 
 QString HelpPagePath()
 {
@@ -63,7 +69,7 @@ void OpenHelpPage(const std::function<bool(const QUrl&)>& open)
     const QString path = HelpPagePath();
     PlaySound(10);
     // A page the game cannot read, the browser could not show either.
-    if (sys().files->read(path) && open(QUrl::fromLocalFile(path)))
+    if (sys().files->read(path, kMaxHelpPageBytes) && open(QUrl::fromLocalFile(path)))
         return;
     sys().dialogs->warn("Kez.htm を開く", "ヘルプのページを開けませんでした。\n" + path);
 }
@@ -71,16 +77,14 @@ void OpenHelpPage(const std::function<bool(const QUrl&)>& open)
 void EnterPlayerName(int seat)
 {
     auto& s = state();
-    const QString prompt = "選手 " + QString::number(seat) + "の名前を入力してください\n6文字まで";
-    const auto answer = sys().dialogs->askText("選手名の登録", prompt, s.PL_NAME[seat]);
+    // The rows are numbered from 1, as the player counts them.
+    const QString prompt = "選手 " + QString::number(seat + 1) + "の名前を入力してください\n6文字まで";
+    const auto answer = sys().dialogs->askText("選手名の登録", prompt, s.PL_NAME[seat], kNameCharacters);
     if (!answer || answer->isEmpty())
         return;
-    // Six characters, counted as code points so a pair is never split.
-    const QList<uint> points = answer->toUcs4();
-    QString name;
-    for (qsizetype i = 0; i < points.size() && i < 6; ++i)
-        name += QString::fromUcs4(reinterpret_cast<const char32_t*>(&points[i]), 1);
-    s.PL_NAME[seat] = name;
+    // Whatever the box let through, six characters are kept, counted as code
+    // points so a pair is never split.
+    s.PL_NAME[seat] = FirstCharacters(*answer, kNameCharacters);
     am().setNameCaption(seat, s.PL_NAME[seat]);
 }
 

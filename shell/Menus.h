@@ -10,7 +10,10 @@ namespace kz {
 
 void SelectPlayerCount(int k);  // SEL(k) clicked or 参加選手 chosen
 void ShowInfoPanel(const QString& title);
+// Asks for seat 0..3's name (the row numbered seat + 1); keeps at most
+// kNameCharacters of it.
 void EnterPlayerName(int seat);
+inline constexpr int kNameCharacters = 6;
 
 // The help page, Kez.htm, beside the program for now.
 QString HelpPagePath();

@@ -1,5 +1,7 @@
 #include "shell/NameEntry.h"
 
+#include "platform/TextLimit.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -116,8 +118,9 @@ QStringList NameEntry::pageNames()
     return {"ひらがな", "カタカナ", "ｶﾀｶﾅ", "英数", "全角英数"};
 }
 
-NameEntry::NameEntry(const QString& title, const QString& prompt, const QString& initial, QWidget* parent)
-    : QDialog(parent)
+NameEntry::NameEntry(const QString& title, const QString& prompt, const QString& initial, int maxCharacters,
+                     QWidget* parent)
+    : QDialog(parent), maxCharacters_(maxCharacters)
 {
     setWindowTitle(title);
     // The key a controller is on, plain to see from a sofa.
@@ -126,8 +129,16 @@ NameEntry::NameEntry(const QString& title, const QString& prompt, const QString&
     auto* label = new QLabel(prompt, this);
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
-    edit_ = new QLineEdit(initial, this);
+    edit_ = new QLineEdit(this);
     edit_->setObjectName("name");
+    // The field takes only what will be kept, typed or pasted; a longer name
+    // shows as it would be kept.
+    if (maxCharacters_ > 0) {
+        edit_->setValidator(new CharacterLimit(maxCharacters_, edit_));
+        edit_->setText(FirstCharacters(initial, maxCharacters_));
+    } else {
+        edit_->setText(initial);
+    }
     layout->addWidget(edit_);
 
     auto* pages = new QHBoxLayout;
@@ -236,7 +247,7 @@ void NameEntry::showPage(int page)
 
 void NameEntry::type(const QString& characters)
 {
-    if (characters.isEmpty() || text().toUcs4().size() >= kMaxCharacters)
+    if (characters.isEmpty() || (maxCharacters_ > 0 && text().toUcs4().size() >= maxCharacters_))
         return;
     edit_->insert(characters);
 }
@@ -289,14 +300,6 @@ bool NameEntry::eventFilter(QObject* obj, QEvent* ev)
         }
     }
     return QDialog::eventFilter(obj, ev);
-}
-
-std::optional<QString> GameDialogs::askText(const QString& title, const QString& prompt, const QString& initial)
-{
-    NameEntry box(title, prompt, initial, parentWidget());
-    if (box.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return box.text();
 }
 
 } // namespace kz

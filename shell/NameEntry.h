@@ -9,7 +9,6 @@
 // on, X deletes, Y puts a space, the shoulders turn the pages, Start
 // confirms and B cancels.
 
-#include "platform/QtPlatform.h"
 #include "shell/PadNavigation.h"
 
 #include <QDialog>
@@ -25,7 +24,10 @@ namespace kz {
 class NameEntry final : public QDialog, public PadTarget {
     Q_OBJECT
 public:
-    NameEntry(const QString& title, const QString& prompt, const QString& initial, QWidget* parent = nullptr);
+    // maxCharacters: at most that many characters (code points), typed or
+    // from the keys; 0 for no limit.
+    NameEntry(const QString& title, const QString& prompt, const QString& initial, int maxCharacters,
+              QWidget* parent = nullptr);
 
     QString text() const;
     void setText(const QString& text);
@@ -42,9 +44,6 @@ public:
 
     bool padKey(PadKey key) override;
 
-    // At most this many characters (code points) from the keys.
-    static constexpr int kMaxCharacters = 6;
-
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void changeEvent(QEvent* ev) override;
@@ -56,14 +55,8 @@ private:
     QList<QPushButton*> keys_; // kRows x kColumns, row by row
     QList<QPushButton*> marks_; // ゛ ゜ 小
     int page_ = 0;
+    int maxCharacters_ = 0;
     static constexpr int kRows = 5, kColumns = 13;
-};
-
-// The game's dialogs: Qt's, with the name keyboard for a name.
-class GameDialogs final : public QtDialogs {
-public:
-    using QtDialogs::QtDialogs;
-    std::optional<QString> askText(const QString& title, const QString& prompt, const QString& initial) override;
 };
 
 } // namespace kz

@@ -6,6 +6,8 @@
 #include "platform/Platform.h"
 #include "services/Sound.h"
 #include "shell/Am.h"
+#include "shell/BoardRepaint.h"
+#include "shell/ReplayTable.h"
 #include "world/Text.h"
 #include "world/World.h"
 
@@ -24,24 +26,6 @@ void refuse(const QString& file, const QString& problem)
     sys().dialogs->warn(kReplayTitle, "このリプレイは再生できません。\n" + file + "\n" + problem);
 }
 
-QString slotTitle(ReplaySlot slot)
-{
-    switch (slot) {
-    case ReplaySlot::Best: return "最高の演技";
-    case ReplaySlot::Practice: return "最後の練習";
-    default: return QString("選手%1の最後").arg(static_cast<int>(slot) - static_cast<int>(ReplaySlot::Seat1) + 1);
-    }
-}
-
-QString entryLine(const KeptReplay& k)
-{
-    if (!k.routine)
-        return slotTitle(k.slot) + "　（読めません）";
-    const Routine& r = *k.routine;
-    return slotTitle(k.slot) + "　" + r.name + "　" + MatchName(r.match) + "　評価 " + QString::number(r.evaluation())
-        + "　" + r.date;
-}
-
 } // namespace
 
 void OnStartStopMenu()
@@ -50,6 +34,8 @@ void OnStartStopMenu()
         StopSession();
         return;
     }
+    // A tournament, or Game Over's slide, begins under the closing menu.
+    RepaintBoardNow();
     OnMenuStartStop();
 }
 
@@ -66,8 +52,10 @@ void OnPracticeMenu()
         matches << MatchName(m) + "(B.L." + Blank(std::min(95, 60 + 2 * m)) + ")";
     PlaySound(10);
     const auto pick = sys().dialogs->choose("練習", "どの試合の速さで練習しますか", matches);
-    if (pick)
-        RunPractice(*pick + 1);
+    if (!pick)
+        return;
+    RepaintBoardNow();
+    RunPractice(*pick + 1);
 }
 
 void OnReplayMenu()
@@ -75,22 +63,24 @@ void OnReplayMenu()
     if (!IdleForSession())
         return;
     PlaySound(10);
-    const std::vector<KeptReplay> kept = KeptReplays();
+    const std::vector<ListedReplay> kept = ListedReplays();
     if (kept.empty()) {
         sys().dialogs->inform(kReplayTitle, "まだリプレイはありません。\n大会や練習で演技を終えると、ここに残ります。");
         return;
     }
     QStringList lines;
-    for (const KeptReplay& k : kept)
-        lines << entryLine(k);
-    const auto pick = sys().dialogs->choose(kReplayTitle, "見たい演技を選んでください（キーかクリックで止まります）", lines);
+    for (const ListedReplay& k : kept)
+        lines << ReplayLine(k);
+    const auto pick = sys().dialogs->chooseInTable(kReplayTitle, "見たい演技を選んでください（キーかクリックで止まります）",
+                                                   lines, ReplayTableView(kept, am().boardScale().wholeLogical()));
     if (!pick)
         return;
-    const KeptReplay& k = kept[static_cast<std::size_t>(*pick)];
+    const ListedReplay& k = kept[static_cast<std::size_t>(*pick)];
     if (!k.routine) {
         refuse(k.file, k.problem);
         return;
     }
+    RepaintBoardNow();
     PlayReplay(*k.routine);
 }
 
@@ -99,12 +89,7 @@ void PlayReplayFile(const QString& path)
     if (!IdleForSession())
         return;
     const QString name = QFileInfo(path).fileName();
-    const auto bytes = sys().files->read(path);
-    if (!bytes) {
-        refuse(name, "ファイルを開けません");
-        return;
-    }
-    const ReplayRead read = ParseReplay(*bytes);
+    const ReplayRead read = ReadReplayFile(path);
     if (!read.routine) {
         refuse(name, read.problem);
         return;

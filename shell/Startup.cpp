@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "game/PerformanceTurn.h"
+#include "game/RecordBook.h"
 #include "game/Settings.h"
 #include "platform/Platform.h"
 #include "services/Sound.h"
@@ -54,6 +55,7 @@ void StartUp()
     SendDeviceCommand("open sequencer");
     LoadOpponentNames();
     LoadSettings();
+    LoadRecordBook();
     for (int seat = 0; seat < kSeats; ++seat)
         a.setNameCaption(seat, s.PL_NAME[seat]);
     PlayMusic(0);

@@ -2,6 +2,7 @@
 
 #include "platform/PixelScale.h"
 #include "platform/Platform.h"
+#include "presentation/Arena.h"
 #include "services/Sound.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
@@ -115,6 +116,9 @@ void TitleWindow::showMainWindow()
     if (auto* t = sys().ticker)
         t->stop();
     auto& a = mainWindow();
+    // The record is on the board from the first sight of it, not only once
+    // a tournament starts.
+    RefreshRecordBoard();
     a.show();
     a.activateWindow();
     a.GM_START->setFocus();

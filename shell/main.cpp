@@ -4,10 +4,13 @@
 #include "platform/SingleInstance.h"
 #include "services/DataPaths.h"
 #include "shell/Am.h"
+#include "shell/BoardDialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/Controllers.h"
 #include "shell/Display.h"
-#include "shell/NameEntry.h"
+#include "shell/EndBySignal.h"
+#include "shell/EntryPoints.h"
+#include "shell/OneCopy.h"
 #include "shell/SoundMenu.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
@@ -19,6 +22,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 
@@ -60,29 +64,31 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(KEZORA_VERSION);
     // Wayland and the desktop match the window to its desktop entry by this.
     QGuiApplication::setDesktopFileName(KEZORA_APP_ID);
-    // A second copy ends at once, silently, before it shows or plays anything;
-    // it only asks the running one to come to the front.
-    kz::SingleInstance instance(kz::RuntimeDir());
-    if (!instance.acquired()) {
-        instance.raiseRunning();
-        return 0;
-    }
     kz::InstallQtTranslations(app);
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const kz::DataLocation data = kz::ResolveDataLocation(appDir, kz::UserDataDir());
+    // One copy per data folder. A second copy ends at once, before it shows
+    // or plays anything, and only asks the running one to come to the front;
+    // a start that cannot make the lock says why and ends.
+    kz::SingleInstance instance(data.dataDir, qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (const auto rc = kz::SettleOneCopy(instance))
+        return *rc;
+    kz::EndBySignal ending;
 
     kz::SteadyClock clock;
     kz::QtEventPump pump;
-    kz::GameDialogs dialogs;
+    kz::BoardDialogs dialogs;
     kz::SdlAudio audio;
     kz::Trace trace;
     kz::FileStore files;
     kz::QtTicker ticker;
     kz::Platform platform;
     platform.use(clock, pump, dialogs, audio, trace, files, ticker);
-    platform.appDir = QCoreApplication::applicationDirPath();
+    platform.appDir = appDir;
     platform.assetDir = kz::FindAssetDir(platform.appDir);
-    const kz::DataLocation data = kz::ResolveDataLocation(platform.appDir, kz::UserDataDir());
     platform.dataDir = data.dataDir;
     platform.migrateFrom = data.migrateFrom;
+    platform.keepRecords = true;
 
     kz::GameState state;
     kz::installWorld(&state, nullptr, &platform);
@@ -108,9 +114,22 @@ int main(int argc, char** argv)
         QObject::connect(&display, &kz::DisplayControl::changed, &window, [&display] {
             kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(), std::nullopt);
         });
-        rc = app.exec();
-        kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(),
-                                   display.normalPosition());
+        // A logout first asks what is to be kept; the game keeps what 終了
+        // keeps, in case the session ends it without asking again. It is
+        // not started again with the next session.
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&display](QSessionManager& session) {
+            session.setRestartHint(QSessionManager::RestartNever);
+            kz::SaveGameNow();
+            kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(),
+                                       display.normalPosition());
+        });
+        ending.gameRunning();
+        // Ended before the game ran, nothing was changed that needs keeping.
+        if (!ending.endedDuringStart()) {
+            rc = app.exec();
+            kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(),
+                                       display.normalPosition());
+        }
         instance.onRaise(nullptr);
         dialogs.setParent(nullptr);
     }

@@ -169,12 +169,15 @@ TEST(Arena, StandingFeetAreCentredWhereTheMarksExpectThem) {
     }
 }
 
-// The desktop's icons: every size a whole-pixel enlargement of the 16-pixel
-// figure (never a smoothed one), with clear corners; the window icon is the
-// same figure.
-TEST(Icons, EverySizeIsTheSmallFigureEnlargedByWholePixels) {
-    const QString dir = QStringLiteral(KEZORA_ASSET_DIR);
-    const QImage base = QImage(dir + "/icon-16.png").convertToFormat(QImage::Format_ARGB32);
+QImage icon(int size) {
+    return QImage(QStringLiteral(KEZORA_ASSET_DIR "/icon-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The desktop's icons at 16 and 32: the figure set pixel by pixel, hard-edged,
+// with clear corners, 32 being 16 enlarged by whole pixels; the window icon
+// is the same figure.
+TEST(Icons, TheSmallSizesAreTheFigureSetPixelByPixel) {
+    const QImage base = icon(16);
     ASSERT_EQ(base.size(), QSize(16, 16));
     int opaque = 0;
     for (int y = 0; y < 16; ++y)
@@ -185,17 +188,66 @@ TEST(Icons, EverySizeIsTheSmallFigureEnlargedByWholePixels) {
         }
     EXPECT_GT(opaque, 100);
     for (const QPoint c : {QPoint(0, 0), QPoint(15, 0)}) EXPECT_EQ(qAlpha(base.pixel(c)), 0);
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QImage icon = QImage(dir + QString("/icon-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
-        int wrong = 0;
+    const QImage icon32 = icon(32);
+    ASSERT_EQ(icon32.size(), QSize(32, 32));
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) wrong += icon32.pixel(x, y) != base.pixel(x / 2, y / 2);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(picture("ICON"), icon32);
+}
+
+// From 48 up each size is drawn, not enlarged: finer than the small figure's
+// sixteenth steps and with more colours (shading, a face), still hard-edged
+// with clear corners, and the same figure: cut into the small one's sixteen
+// by sixteen cells, its shape and the small one's lie within a cell of each
+// other (the small one's ink line is a whole cell thick).
+TEST(Icons, TheLargerSizesAreDrawnWithDetailAsTheSameFigure) {
+    const QImage base = icon(16);
+    std::set<QRgb> baseColours;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (qAlpha(base.pixel(x, y))) baseColours.insert(base.pixel(x, y));
+    for (int size : {48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage img = icon(size);
+        ASSERT_EQ(img.size(), QSize(size, size));
+        const int k = size / 16;
+        int enlarged = 0, soft = 0;
+        std::set<QRgb> colours;
         for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                wrong += icon.pixel(x, y) != base.pixel(x * 16 / size, y * 16 / size);
-        EXPECT_EQ(wrong, 0) << "icon-" << size;
+            for (int x = 0; x < size; ++x) {
+                const QRgb c = img.pixel(x, y);
+                enlarged += c == base.pixel(x / k, y / k);
+                soft += qAlpha(c) != 0 && qAlpha(c) != 255;
+                if (qAlpha(c)) colours.insert(c);
+            }
+        EXPECT_EQ(soft, 0);
+        EXPECT_LT(enlarged, size * size * 3 / 4);
+        EXPECT_GE(colours.size(), baseColours.size() + 4);
+        for (const QPoint c : {QPoint(0, 0), QPoint(size - 1, 0)}) EXPECT_EQ(qAlpha(img.pixel(c)), 0);
+
+        bool drawn[16][16], small[16][16];
+        for (int cy = 0; cy < 16; ++cy)
+            for (int cx = 0; cx < 16; ++cx) {
+                int opaque = 0;
+                for (int y = cy * k; y < cy * k + k; ++y)
+                    for (int x = cx * k; x < cx * k + k; ++x) opaque += qAlpha(img.pixel(x, y)) == 255;
+                drawn[cy][cx] = 2 * opaque > k * k;
+                small[cy][cx] = qAlpha(base.pixel(cx, cy)) == 255;
+            }
+        const auto near = [](const bool (&cells)[16][16], int cx, int cy) {
+            for (int y = std::max(0, cy - 1); y <= std::min(15, cy + 1); ++y)
+                for (int x = std::max(0, cx - 1); x <= std::min(15, cx + 1); ++x)
+                    if (cells[y][x]) return true;
+            return false;
+        };
+        int apart = 0;
+        for (int cy = 0; cy < 16; ++cy)
+            for (int cx = 0; cx < 16; ++cx)
+                apart += (drawn[cy][cx] && !near(small, cx, cy)) + (small[cy][cx] && !near(drawn, cx, cy));
+        EXPECT_EQ(apart, 0);
     }
-    const QImage window = picture("ICON"), icon32 = QImage(dir + "/icon-32.png").convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(window, icon32);
 }
 
 TEST(Faces, EveryFaceFillsTheMaskExactly) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game in a real X server, played with the mouse and keys:
 # a fresh folder, the records question answered Yes, the title clicked,
-# START, Are You Ready?, some presses, the judges, Game Over, and the
-# records file with its seven lines in the player's own data folder.
+# START, Are You Ready?, some presses, the judges, Game Over, the ten best
+# announced, and the records file with its seven lines in the player's own
+# data folder, the ten best and the statistics beside it.
 set -euo pipefail
 game_dir=$1
 work=$(mktemp -d)
@@ -77,6 +78,15 @@ done
 [ $ran = yes ] || fail "the tournament never started"
 [ "$(pixel $start_x $start_y)" = "$idle_colour" ] || fail "the tournament did not end in Game Over"
 
+# The first tournament in a fresh folder always enters the ten best, and
+# says so in a table of its own; Enter closes it.
+best=$(wait_window '^ハイスコア$' 10) || fail "the ten best were not announced"
+say "ten best announced"
+xdotool windowfocus --sync "$best" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+for _ in $(seq 30); do xdotool search --onlyvisible --name '^ハイスコア$' >/dev/null 2>&1 || break; sleep 0.1; done
+
 # GAME → 終了: the game ends cleanly and the file has its seven lines.
 xdotool mousemove $((left + 25)) $((top - 10)) click 1
 sleep 0.6
@@ -90,5 +100,7 @@ game_pid=""
 [ $rc -eq 0 ] || { cat "$work/game.log"; fail "exit code $rc"; }
 lines=$(grep -c $'\r$' "$records" || true)
 [ "$lines" -eq 7 ] || { od -c "$records" | head; fail "Kez.ini has $lines lines"; }
+grep -q '^kezora highscores 1$' "$XDG_DATA_HOME/kezora/highscores.txt" || fail "highscores.txt was not written"
+grep -q '^kezora statistics 1$' "$XDG_DATA_HOME/kezora/statistics.txt" || fail "statistics.txt was not written"
 say "Kez.ini:"; iconv -f SHIFT_JIS -t UTF-8 "$records" | tr -d '\r' | sed 's/^/  | /'
 say "passed"

@@ -1,6 +1,8 @@
-// Every input that ever broke the records-file or replay-file reader, replayed
-// (the fuzzer keeps them in fuzz-regressions/ and replay-regressions/), plus
-// the seed corpora the fuzzer starts from.
+// Every input that ever broke the records-file, replay-file, ten-best or
+// statistics reader, replayed (the fuzzers keep them in fuzz-regressions/,
+// replay-regressions/, highscore-regressions/ and statistics-regressions/),
+// plus the seed corpora the fuzzers start from.
+#include "RecordsProperty.h"
 #include "ReplayProperty.h"
 #include "SettingsProperty.h"
 
@@ -48,4 +50,23 @@ TEST(ReplayReader, TheSeedFilesHold)
     ASSERT_EQ(QProcess::execute("python3", {KEZORA_REPLAY_SEEDS, dir.path()}), 0);
     ASSERT_GT(QDir(dir.path()).entryList(QDir::Files).size(), 10);
     replayFolder(dir.path(), kz::fuzz::CheckReplayBytes);
+}
+
+TEST(RecordsReaders, InputsThatOnceBrokeThemStayFixed)
+{
+    replayFolder(KEZORA_HIGHSCORE_REGRESSIONS, kz::fuzz::CheckHighScoreBytes);
+    replayFolder(KEZORA_STATISTICS_REGRESSIONS, kz::fuzz::CheckStatisticsBytes);
+}
+
+TEST(RecordsReaders, TheSeedFilesHold)
+{
+    using Check = std::string (*)(const QByteArray&);
+    const std::pair<QString, Check> readers[] = {{"highscores", kz::fuzz::CheckHighScoreBytes},
+                                                 {"statistics", kz::fuzz::CheckStatisticsBytes}};
+    for (const auto& [kind, check] : readers) {
+        QTemporaryDir dir;
+        ASSERT_EQ(QProcess::execute("python3", {KEZORA_RECORD_SEEDS, kind, dir.path()}), 0);
+        ASSERT_GT(QDir(dir.path()).entryList(QDir::Files).size(), 10);
+        replayFolder(dir.path(), check);
+    }
 }

@@ -6,6 +6,7 @@
 #include "presentation/Ranking.h"
 #include "shell/Am.h"
 #include "shell/Display.h"
+#include "shell/Menus.h"
 #include "shell/NameEntry.h"
 #include "support/TestWorld.h"
 #include "world/GameState.h"
@@ -323,7 +324,7 @@ TEST_F(Fitted, TheNameKeyboardFitsAHandheldAndThe1xBoard)
 {
     for (const qreal f : {1.0, 4.0 / 3}) {
         a.setBoardScale(PixelScale{f, 1.0});
-        NameEntry entry("選手名の登録", "選手 0の名前を入力してください\n6文字まで", "A選手", &a);
+        NameEntry entry("選手名の登録", "選手 4の名前を入力してください\n6文字まで", "A選手", kNameCharacters, &a);
         entry.show(); // polished: the dialogs' font at the board's scale
         QCoreApplication::processEvents();
         const QSize room = f > 1 ? QSize(1280, 800) : QSize(800, 600);

@@ -1,6 +1,8 @@
 // The menu bar, the player-count selection, the information panels, the name
-// labels' drag and drop, and the name entry.
+// labels' drag and drop, the name entry, and long calls from menus.
 
+#include "game/Practice.h"
+#include "platform/QtPlatform.h"
 #include "shell/Menus.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
@@ -8,10 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -219,8 +224,71 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"Controls", 2, 1, "操作方法",
                   "基本操作は、画面上(フィールド上)でマウスを使うか、キーボードを使います。\n"
                   "マウスの場合、手系(左ボタン) 足系(右ボタン)\n"
-                  "KeyBordの場合、手系(無変換 or Z) 足系(スペース or X)\n"
+                  "Keyboardの場合、手系(無変換 or Z) 足系(スペース or X)\n"
                   "詳しくは付属のKez.htmを参照下さい\n\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- long calls from dialogs and menus ------------------------------------------------
+
+// Counts the paints a widget receives.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+struct LongCallCase {
+    const char* name;
+    std::function<QAction*(Am&)> item;
+    QStringList answers;
+};
+
+void PrintTo(const LongCallCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LongCallFromAMenu : public ::testing::TestWithParam<LongCallCase> {};
+
+// The box or menu that closed is painted over before the long call lets the
+// window handle events: by its first yield the board has been painted.
+TEST_P(LongCallFromAMenu, PaintsTheBoardBeforeItBegins)
+{
+    const LongCallCase c = GetParam();
+    TestWorld w;
+    w.am().show();
+    QCoreApplication::processEvents();
+    // Something to replay: a practice routine of match 1, kept in memory.
+    w.s.MATCH_NO = 1;
+    w.s.FRAME_WAIT = 55;
+    KeepRoutine(Tape{}, true);
+    w.s.MATCH_NO = 0;
+    for (const QString& a : c.answers)
+        w.dialogs.answers.push_back(a);
+    PaintCount board(w.am().HAI);
+    int paintsAtFirstYield = -1;
+    w.pump.onYield = [&] {
+        if (paintsAtFirstYield < 0)
+            paintsAtFirstYield = board.paints;
+        StopSession();
+    };
+    c.item(w.am())->trigger();
+    EXPECT_GT(paintsAtFirstYield, 0);
+    EXPECT_EQ(w.dialogs.answers.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, LongCallFromAMenu,
+    ::testing::Values(LongCallCase{"Practice", [](Am& a) { return a.practiceAction; }, {"1"}},
+                      LongCallCase{"Replay", [](Am& a) { return a.replayAction; }, {"1"}},
+                      LongCallCase{"Tournament", [](Am& a) { return a.MENU1[0]; }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the help page -------------------------------------------------------------------
@@ -377,7 +445,7 @@ TEST(NameLabels, ADragReleasedOffTheLabelsIsCancelled)
     click(w, 2);
     ASSERT_EQ(w.dialogs.asked.size(), 1u);
     EXPECT_EQ(w.dialogs.asked[0].kind, "text");
-    EXPECT_EQ(w.dialogs.asked[0].text, "選手 2の名前を入力してください\n6文字まで");
+    EXPECT_EQ(w.dialogs.asked[0].text, "選手 3の名前を入力してください\n6文字まで");
     EXPECT_FALSE(w.lines("sound").contains("sound 14"));
     for (int seat = 0; seat < 4; ++seat) {
         EXPECT_EQ(g.caption(seat), kNames[seat]);
@@ -395,7 +463,7 @@ TEST(NameLabels, WholeProgramCancelledDragThenClick)
             after << l;
     EXPECT_EQ(after, QStringList({"1000 sound 1",
                                   "2000 sound 1",
-                                  "2000 dialog text 選手名の登録 | 選手 2の名前を入力してください\\n6文字まで | C選手 -> ハナコ",
+                                  "2000 dialog text 選手名の登録 | 選手 3の名前を入力してください\\n6文字まで | C選手 -> ハナコ",
                                   "2000 label 2 ハナコ white"}));
     EXPECT_TRUE(out.transcript.contains("state PL_NAME[2] ハナコ"));
     EXPECT_TRUE(out.transcript.contains("state PL_NAME[0] A選手"));
@@ -449,22 +517,57 @@ TEST(EnterPlayerName, AsksWithTheSeatNumberAndTheCurrentName)
     ASSERT_EQ(w.dialogs.asked.size(), 1u);
     EXPECT_EQ(w.dialogs.asked[0].kind, "text");
     EXPECT_EQ(w.dialogs.asked[0].title, "選手名の登録");
-    EXPECT_EQ(w.dialogs.asked[0].text, "選手 2の名前を入力してください\n6文字まで");
+    EXPECT_EQ(w.dialogs.asked[0].text, "選手 3の名前を入力してください\n6文字まで");
     // The input field starts with the current name.
     EXPECT_EQ(w.lines("dialog text"),
-              QStringList({"dialog text 選手名の登録 | 選手 2の名前を入力してください\\n6文字まで | ハナコ -> (cancel)"}));
+              QStringList({"dialog text 選手名の登録 | 選手 3の名前を入力してください\\n6文字まで | ハナコ -> (cancel)"}));
     // A plain click plays the drag sound only; no swap.
     EXPECT_EQ(w.lines("sound"), QStringList({"sound 1"}));
     EXPECT_EQ(w.s.DRAG_FROM, -1);
 }
 
-TEST(EnterPlayerName, TheFirstRowIsSeatZero)
+// The rows are numbered 1 to 4 as the player counts them, and the field
+// takes the six characters that are kept.
+TEST(EnterPlayerName, RowsAreNumberedFromOneAndTheFieldTakesSix)
 {
     TestWorld w;
-    w.dialogs.answers.push_back("cancel");
-    EnterPlayerName(0);
-    ASSERT_EQ(w.dialogs.asked.size(), 1u);
-    EXPECT_EQ(w.dialogs.asked[0].text, "選手 0の名前を入力してください\n6文字まで");
+    for (int seat = 0; seat < 4; ++seat) {
+        w.dialogs.answers.push_back("cancel");
+        EnterPlayerName(seat);
+        ASSERT_EQ(w.dialogs.asked.size(), std::size_t(seat + 1));
+        EXPECT_EQ(w.dialogs.asked[seat].text, QString("選手 %1の名前を入力してください\n6文字まで").arg(seat + 1));
+        EXPECT_EQ(w.dialogs.asked[seat].maxCharacters, 6) << seat;
+    }
+}
+
+// The real box: ten characters typed, six taken; a stored name longer than
+// six shows as it would be kept.
+TEST(EnterPlayerName, TheBoxTakesOnlyWhatIsKept)
+{
+    TestWorld w;
+    QtDialogs real;
+    w.platform.dialogs = &real;
+    w.s.PL_NAME[2] = "長い名前のままの選手";
+    QString shownFirst, afterTyping;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        auto* field = box ? box->findChild<QLineEdit*>() : nullptr;
+        if (!field) {
+            ADD_FAILURE() << "no name box with a text field";
+            if (box)
+                box->close();
+            return;
+        }
+        shownFirst = field->text();
+        field->selectAll();
+        QTest::keyClicks(field, "ABCDEFGHIJ");
+        afterTyping = field->text();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    EnterPlayerName(2);
+    EXPECT_EQ(shownFirst, "長い名前のま");
+    EXPECT_EQ(afterTyping, "ABCDEF");
+    EXPECT_EQ(w.s.PL_NAME[2], "ABCDEF");
 }
 
 struct NameCase {

@@ -6,7 +6,9 @@
 #include "game/Tournament.h"
 #include "platform/Gamepads.h"
 #include "shell/Am.h"
+#include "shell/BoardDialogs.h"
 #include "shell/Controllers.h"
+#include "shell/Menus.h"
 #include "shell/NameEntry.h"
 #include "shell/PadNavigation.h"
 #include "support/TestWorld.h"
@@ -109,7 +111,7 @@ TEST(PadOnly, AWholeGameFromTheControllerAlone)
 {
     test::TestWorld w;
     Am& a = w.am();
-    GameDialogs dialogs(&a);
+    BoardDialogs dialogs(&a);
     w.platform.dialogs = &dialogs;
     // The board as start-up leaves it.
     const char* names[4] = {"Aさん", "Bさん", "Cさん", "Dさん"};
@@ -297,11 +299,11 @@ TEST(PadOnly, TheNameKeyboardsMarksAndLimit)
         {"A", "゛", "A"},   {"", "小", ""},
     };
     for (const auto& c : cases) {
-        NameEntry entry("選手名の登録", "", c.before);
+        NameEntry entry("選手名の登録", "", c.before, kNameCharacters);
         entry.applyMark(c.mark);
         EXPECT_EQ(entry.text(), c.after) << c.before.toStdString() << " " << c.mark.toStdString();
     }
-    NameEntry entry("選手名の登録", "", "");
+    NameEntry entry("選手名の登録", "", "", kNameCharacters);
     for (int page = 0; page < NameEntry::pageNames().size(); ++page) {
         entry.showPage(page);
         int keys = 0;

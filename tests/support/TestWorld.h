@@ -4,6 +4,7 @@
 // audio device.
 
 #include "game/ReplayKeeper.h"
+#include "game/TournamentLog.h"
 #include "game/Tournament.h"
 #include "platform/Virtual.h"
 #include "shell/Am.h"
@@ -67,6 +68,7 @@ struct TestWorld {
         installWorld(&s, nullptr, &platform);
         ResetTournamentGuards();
         ResetReplayKeeper();
+        ResetRecords();
         window = std::make_unique<Am>();
         installWorld(&s, window.get(), &platform);
         trace.lines.clear();
@@ -82,6 +84,7 @@ struct TestWorld {
     {
         // Nothing this world kept may be written into the next one.
         ResetReplayKeeper();
+        ResetRecords();
         window.reset();
         installWorld(nullptr, nullptr, nullptr);
     }

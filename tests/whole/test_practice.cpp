@@ -4,16 +4,22 @@
 // that are damaged or made up refused with one message.
 #include "game/Practice.h"
 #include "game/ReplayKeeper.h"
+#include "platform/Surface.h"
+#include "presentation/Arena.h"
+#include "presentation/Messages.h"
 #include "sim/Simulation.h"
 #include "support/Files.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
+#include <utility>
 
 using namespace kz;
 
@@ -186,6 +192,39 @@ TEST(Practice, DrawsNothingFromTheGamesGenerator)
     EXPECT_EQ(w.s.MATCH_NO, 0);
 }
 
+// Leaving practice or a replay puts the board back as it was: the arena the
+// last tournament left, the clean copy under it, both message lines.
+TEST(Practice, LeavingPutsTheBoardBackAsItWas)
+{
+    const std::pair<const char*, std::function<void()>> sessions[] = {
+        {"practice", [] { RunPractice(4); }},
+        {"replay", [] { PlayReplay(Routine{}); }},
+    };
+    for (const auto& [name, session] : sessions) {
+        SCOPED_TRACE(name);
+        test::TestWorld w;
+        auto& a = w.am();
+        ResetArena();
+        w.s.MATCH_NO = 7;
+        DrawCrowd();
+        ShowMessage(0, "決勝(B.L. 80)");
+        ShowMessage(1, "おつかれさまでした");
+        const QImage view = a.BGV->image().copy(), arena = a.BG.copy();
+        const QFont lowerFont = a.L_MES2->font();
+        w.pump.onYield = [&w] {
+            if (w.trace.lines.filter(" wait Pre").size() == 1)
+                StopSession();
+        };
+        session();
+        ASSERT_FALSE(SessionRunning());
+        EXPECT_EQ(a.L_MES1->text(), "決勝(B.L. 80)");
+        EXPECT_EQ(a.L_MES2->text(), "おつかれさまでした");
+        EXPECT_EQ(a.L_MES2->font(), lowerFont);
+        EXPECT_TRUE(a.BGV->image() == view);
+        EXPECT_TRUE(a.BG == arena);
+    }
+}
+
 TEST(Replay, RoutinesReplayExactlyAtEveryPace)
 {
     // Fifty practice routines of random presses, five at the pace of each
@@ -289,6 +328,7 @@ TEST(Replay, DamagedFilesAreRefusedWithOneMessageAndNothingElse)
         {"noise.txt", QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10)},
         {"forged.txt", QByteArray(good).replace("match 1\n", "match 99\n")},
         {"flood.txt", QByteArray(good).replace("end\n", "9999999 h999 f999\nend\n")},
+        {"pace.txt", QByteArray(good).replace("wait 55\n", "wait 50\n")}, // not match 1's pace
     };
     const auto idle = run("at 0 menu players 2\n");
     for (const auto& f : files) {
@@ -316,8 +356,18 @@ TEST(Replay, AnUnreadableKeptFileIsListedRefusedAndSetAside)
     EXPECT_EQ(ev[1], "dialog warn リプレイ | このリプレイは再生できません。\\nreplay-best.txt\\n途中で切れています");
     // A new routine becomes the best; the unreadable file is set aside, not lost.
     run(QString("autoplay 0\n") + practiseOnce(data.path(), 1, ""));
-    EXPECT_EQ(readAll(data.filePath("replay-best.damaged.txt")), damaged);
+    EXPECT_EQ(readAll(data.filePath("replay-best.unreadable-1.txt")), damaged);
     EXPECT_EQ(readAll(data.filePath("replay-best.txt")), readAll(data.filePath("replay-practice.txt")));
+}
+
+TEST(Replay, TheListIsDatedByTheScriptsClock)
+{
+    QTemporaryDir data;
+    run(QString("date 2030-12-31 23:59\nautoplay 0\n") + practiseOnce(data.path(), 1, ""));
+    const auto shown = run(QString("datadir %1\nat 0 menu replay\nanswer cancel\n").arg(data.path()));
+    const QStringList asked = events(shown.transcript).filter("dialog choose リプレイ");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("評価 8.75　2030-12-31 23:59 / ")) << asked[0].toStdString();
 }
 
 TEST(Replay, PracticeAndReplaysOnlyWhileIdle)

@@ -3,7 +3,9 @@
 #include "shell/Startup.h"
 #include "sim/Simulation.h"
 #include "whole/Bot.h"
+#include "world/Text.h"
 
+#include <QFrame>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -246,4 +248,62 @@ TEST_F(BotTournament, ANewTournamentStartsWithBlankScoresAndTotals)
     EXPECT_EQ(blanks.size(), 8);
     EXPECT_TRUE(ev.mid(first).filter(QRegularExpression("^score 1[12] \\d  $")).isEmpty());
     EXPECT_TRUE(inOrder(ev, {"message 0 予選 4試合目(B.L. 68)", "message 1 A選手ｻﾝは敗退"}));
+}
+
+// The last tournament's standings go with it: when the next one's first
+// Are You Ready? comes up, neither ranking list shows anything.
+TEST_F(BotTournament, ANewTournamentStartsWithEmptyRankingLists)
+{
+    bot.playsWell = [](int match, int) { return match <= 2; };
+    start(1);
+    Am& a = w.am();
+    ASSERT_GT(a.List->count(), 0);
+    ASSERT_GT(a.SLIST->count(), 0);
+    ASSERT_FALSE(a.Pic->isHidden());
+    ASSERT_FALSE(a.S_PIC->isHidden());
+
+    int linesShown = -1;
+    bool panelShown = true;
+    const qsizetype from = w.trace.lines.size();
+    const auto play = w.pump.onYield;
+    w.pump.onYield = [&] {
+        if (linesShown < 0 && !w.trace.lines.mid(from).filter(QRegularExpression(" wait Are$")).isEmpty()) {
+            linesShown = a.List->count() + a.SLIST->count();
+            panelShown = !a.Pic->isHidden() || !a.S_PIC->isHidden();
+        }
+        play();
+    };
+    OnStartButton();
+    EXPECT_EQ(linesShown, 0);
+    EXPECT_FALSE(panelShown);
+    // The new tournament's own standings follow its first match.
+    EXPECT_GT(a.List->count(), 0);
+}
+
+// The banner shows the record whenever the board is seen: from the first
+// sight of the board, before any tournament, and at a tournament's end as
+// Kez.ini now holds it (in match 5 the opponents' totals pass 400).
+TEST(WholeGame, TheRecordIsOnTheBoardWheneverItShows)
+{
+    const struct {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        {"IdleAfterStartUp", "at 1000 menu version\n"},
+        {"OutInMatch5", "players 1\nautoplay 0 until 4\nstart\n"},
+        {"ThroughTheFinal", "players 1\nautoplay all\nstart\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto out = run(c.script);
+        const QStringList ev = events(out.transcript);
+        const qsizetype shown = ev.indexOf("main window");
+        ASSERT_GE(shown, 0);
+        const QStringList records = ev.filter(QRegularExpression("^record "));
+        ASSERT_FALSE(records.isEmpty());
+        EXPECT_EQ(ev.indexOf(records.first()), shown - 1);
+        const QString held = "record WR " + stateOf(out.transcript, "RECORD_NAME") + " "
+            + OneDecimal(stateOf(out.transcript, "RECORD").toDouble());
+        EXPECT_EQ(records.last(), held);
+    }
 }

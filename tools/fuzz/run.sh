@@ -2,10 +2,12 @@
 # A fuzzing campaign on the records-file reader (or another reader).
 #   tools/fuzz/run.sh [RUNS [TARGET]]  (default 1000000 executions of fuzz_settings;
 #                                       TARGET fuzz_preferences: the preferences file;
-#                                       fuzz_replay: replay files)
+#                                       fuzz_replay: replay files;
+#                                       fuzz_highscores, fuzz_statistics: the records)
 # Builds build-fuzz/ with clang (libFuzzer, ASan, UBSan), writes the seed
 # corpus, runs, and copies any input that broke something into
-# tests/reliability/fuzz-regressions/ (replay files: replay-regressions/),
+# tests/reliability/fuzz-regressions/ (replay files: replay-regressions/,
+# the records: highscore-regressions/ and statistics-regressions/),
 # which make test replays.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,6 +15,8 @@ runs=${1:-1000000}
 target=${2:-fuzz_settings}
 kept=fuzz-regressions
 [ "$target" != fuzz_replay ] || kept=replay-regressions
+[ "$target" != fuzz_highscores ] || kept=highscore-regressions
+[ "$target" != fuzz_statistics ] || kept=statistics-regressions
 bld=$root/build-fuzz
 cmake -S "$root" -B "$bld" -DKEZORA_FUZZ=ON -DKEZORA_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
@@ -21,6 +25,8 @@ corpus=$bld/corpus-$target
 mkdir -p "$corpus"
 [ "$target" != fuzz_settings ] || python3 "$root/tools/fuzz/make_seeds.py" "$corpus"
 [ "$target" != fuzz_replay ] || python3 "$root/tools/fuzz/make_replay_seeds.py" "$corpus"
+[ "$target" != fuzz_highscores ] || python3 "$root/tools/fuzz/make_record_seeds.py" highscores "$corpus"
+[ "$target" != fuzz_statistics ] || python3 "$root/tools/fuzz/make_record_seeds.py" statistics "$corpus"
 artifacts=$bld/artifacts-$target
 mkdir -p "$artifacts"
 status=0

@@ -2,6 +2,7 @@
 // The headless driver's script: who plays, how quickly the buttons are
 // pressed, and what the players do when (see docs/sim.md).
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -35,11 +36,13 @@ struct Script {
     bool titleByKey = false;
     QString appDir;                   // empty: a fresh temporary folder
     QString dataDir;                  // the user's data folder; empty: the program's, replays kept in memory
+    bool records = false;             // keep the ten best and the statistics, as the game does
     std::vector<int> autoplay;        // seats that play good routines by themselves
     int autoplayUntil = 10;           // ... in matches up to this one
     QStringList answers;
     std::vector<Event> events;
     double endAt = -1;                // stop the run at this virtual time (-1: when idle)
+    QDateTime date;                   // the wall clock at time 0; invalid: the virtual clock's own
 };
 
 // Throws std::runtime_error with a line number on a malformed script.

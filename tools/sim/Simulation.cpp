@@ -1,11 +1,13 @@
 #include "Autoplayer.h"
 #include "Simulation.h"
 #include "game/ReplayKeeper.h"
+#include "game/TournamentLog.h"
 #include "game/Tournament.h"
 #include "platform/Virtual.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
 #include "shell/PracticeMenus.h"
+#include "shell/RecordsMenus.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
 #include "world/GameState.h"
@@ -259,6 +261,10 @@ private:
                 w.practiceAction->trigger();
             else if (arg0 == "replay")
                 w.replayAction->trigger();
+            else if (arg0 == "highscores")
+                HighScoresAction()->trigger();
+            else if (arg0 == "statistics")
+                StatisticsAction()->trigger();
         } else if (a.verb == "click") {
             if (arg0 == "start")
                 clickIfVisible(w.GM_START, "start");
@@ -372,6 +378,9 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
     QTemporaryDir scratch;
     platform.appDir = script.appDir.isEmpty() ? scratch.path() : script.appDir;
     platform.dataDir = script.dataDir;
+    platform.keepRecords = script.records;
+    if (script.date.isValid())
+        clock.setWallClock(script.date);
     dialogs.platform = &platform;
     for (const QString& a : script.answers)
         dialogs.answers.push_back(a);
@@ -381,6 +390,7 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
     installWorld(&gameState, nullptr, &platform);
     ResetTournamentGuards();
     ResetReplayKeeper();
+    ResetRecords();
     {
         Am window;
         installWorld(&gameState, &window, &platform);
@@ -394,7 +404,9 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
         }
         driver.runIdle();
         FlushKeptRoutines();
+        FlushRecords();
         ResetReplayKeeper();
+        ResetRecords();
         out.quit = platform.quitRequested && !out.stalled;
         for (const QString& l : DumpState()) {
             out.transcript << l;

@@ -1,5 +1,6 @@
 // kezora-sim: plays a script against the game headless and prints the transcript.
 #include "Simulation.h"
+#include "Verify.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,10 +14,24 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool replay = argc == 3 && std::strcmp(argv[1], "replay") == 0;
-    if (argc != 2 && !replay) {
+    const bool verify = argc >= 3 && std::strcmp(argv[1], "verify") == 0;
+    if (argc != 2 && !replay && !verify) {
         std::fprintf(stderr, "usage: kezora-sim SCRIPT   (- reads standard input)\n"
-                             "       kezora-sim replay FILE\n");
+                             "       kezora-sim replay FILE\n"
+                             "       kezora-sim verify FILE...\n");
         return 2;
+    }
+    if (verify) {
+        // One line per file; 1 when any cannot be read or disagrees.
+        QTextStream out(stdout);
+        int status = 0;
+        for (int i = 2; i < argc; ++i) {
+            const kz::sim::Verdict v = kz::sim::VerifyReplayFile(QString::fromLocal8Bit(argv[i]));
+            out << v.line << '\n';
+            out.flush();
+            status = v.agrees ? status : 1;
+        }
+        return status;
     }
     QString text;
     if (replay) {
