@@ -208,8 +208,11 @@ void NameEntry::sizeKeys()
         k->setFont(keyFont);
         k->setFixedSize(side, side);
     }
-    for (QPushButton* k : marks_)
-        k->setFixedSize(side, QFontMetrics(font()).height() * 7 / 4);
+    // The sound marks are small glyphs: at the dialog's size they read as dots.
+    for (QPushButton* k : marks_) {
+        k->setFont(keyFont);
+        k->setFixedSize(side, side);
+    }
 }
 
 void NameEntry::changeEvent(QEvent* ev)
