@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -333,6 +335,35 @@ TEST_F(Fitted, TheNameKeyboardFitsAHandheldAndThe1xBoard)
         auto* key = entry.findChildren<QPushButton*>().value(10);
         ASSERT_TRUE(key);
         EXPECT_GE(key->fontInfo().pixelSize(), f > 1 ? 20 : 15) << f;
+    }
+}
+
+// The name keyboard's buttons, of fixed size or laid out, hold their text on
+// every page at every factor from 1.0 to 4.0 (its font at the factor).
+TEST_F(Fitted, TheNameKeyboardsButtonsHoldTheirTextAtAnyFactor)
+{
+    auto holds = [](QPushButton* b) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const QFontMetrics m(b->font());
+        return m.tightBoundingRect(b->text()).width() <= room.width() && m.height() <= room.height();
+    };
+    for (int tenths = 10; tenths <= 40; ++tenths) {
+        const qreal f = tenths / 10.0;
+        a.setBoardScale(PixelScale{f, 1.0});
+        NameEntry entry("選手名の登録", "選手 4の名前を入力してください\n6文字まで", "", kNameCharacters, &a);
+        entry.show();
+        QCoreApplication::processEvents();
+        for (int page = 0; page < NameEntry::pageNames().size(); ++page) {
+            entry.showPage(page);
+            for (QPushButton* b : entry.findChildren<QPushButton*>()) {
+                if (!b->isHidden()) {
+                    EXPECT_TRUE(holds(b)) << f << " page " << page << " " << b->text().toStdString();
+                }
+            }
+        }
     }
 }
 
