@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,7 +18,14 @@ struct Gamepads::Pad {
     int fd = -1;                          // our own reader of its node, only to wake us
     QSocketNotifier* notifier = nullptr; // a child of Gamepads, while the node is watched
     QTimer* holdoff = nullptr;           // a child of Gamepads
+    int stickX = 0, stickY = 0;          // its stick's direction: -1, 0 or 1
 };
+
+namespace {
+// The stick counts as pushed past this, and as let go below the other.
+constexpr int kStickPushed = 20000;
+constexpr int kStickLetGo = 12000;
+} // namespace
 
 Gamepads::Gamepads(QObject* parent) : QObject(parent)
 {
@@ -35,6 +43,13 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
     settle_.setSingleShot(true);
     settle_.setInterval(300);
     connect(&settle_, &QTimer::timeout, this, [this] { pump(); });
+    repeat_.setSingleShot(true);
+    connect(&repeat_, &QTimer::timeout, this, [this] {
+        if (held_ < 0)
+            return;
+        deliverKey(static_cast<PadKey>(held_), -1);
+        repeat_.start(kRepeatMs);
+    });
     // Nodes made late (the device manager still at work) or outside
     // /dev/input (hidraw), and systems without /dev/input: look now and then
     // for another controller, however many are open.
@@ -60,11 +75,72 @@ Gamepads::~Gamepads()
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Gamepads::deliver(int button)
+PadKey Gamepads::keyOf(int button)
 {
-    // Queued: what a press starts runs from the event loop, never inside the
-    // timer or notifier that read it (they would stay silent until it ends).
-    QMetaObject::invokeMethod(this, [this, button] { emit pressed(button); }, Qt::QueuedConnection);
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadKey::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadKey::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadKey::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadKey::Right;
+    case SDL_CONTROLLER_BUTTON_A: return PadKey::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadKey::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadKey::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadKey::Y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadKey::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadKey::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadKey::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadKey::Start;
+    default: return PadKey::Other;
+    }
+}
+
+// Queued: what a press starts runs from the event loop, never inside the
+// timer or notifier that read it (they would stay silent until it ends).
+void Gamepads::deliverKey(PadKey key, int button)
+{
+    QMetaObject::invokeMethod(this, [this, key, button] { emit this->key(key, button); }, Qt::QueuedConnection);
+}
+
+void Gamepads::holdDirection(int direction, int button)
+{
+    if (direction == held_)
+        return;
+    held_ = direction;
+    repeat_.stop();
+    if (held_ < 0)
+        return;
+    deliverKey(static_cast<PadKey>(held_), button);
+    // Only while a direction is held: nothing runs while the pad rests.
+    repeat_.start(kRepeatDelayMs);
+}
+
+void Gamepads::stick(Pad& pad, int axis, int value)
+{
+    int& at = axis == SDL_CONTROLLER_AXIS_LEFTX ? pad.stickX : pad.stickY;
+    const int was = at;
+    if (value >= kStickPushed)
+        at = 1;
+    else if (value <= -kStickPushed)
+        at = -1;
+    else if (std::abs(value) < kStickLetGo)
+        at = 0;
+    if (at == was)
+        return;
+    // The stronger lean wins; a stick let go stops the repeat.
+    int direction = -1;
+    if (pad.stickY != 0)
+        direction = int(pad.stickY < 0 ? PadKey::Up : PadKey::Down);
+    else if (pad.stickX != 0)
+        direction = int(pad.stickX < 0 ? PadKey::Left : PadKey::Right);
+    holdDirection(direction, -1);
+}
+
+Gamepads::Pad* Gamepads::find(int id)
+{
+    for (const auto& p : pads_)
+        if (p->id == id)
+            return p.get();
+    return nullptr;
 }
 
 void Gamepads::pump()
@@ -79,17 +155,31 @@ void Gamepads::pump()
             openNew();
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            for (const auto& pad : pads_)
-                if (pad->id == ev.cdevice.which) {
-                    close(*pad);
-                    break;
-                }
+            if (Pad* pad = find(ev.cdevice.which))
+                close(*pad);
             break;
-        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            if (Pad* pad = find(ev.caxis.which);
+                pad && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY))
+                stick(*pad, ev.caxis.axis, ev.caxis.value);
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (find(ev.cbutton.which) && ev.cbutton.button >= SDL_CONTROLLER_BUTTON_DPAD_UP
+                && ev.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                holdDirection(-1, -1);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN: {
             // Each press of each open controller, once.
-            if (std::any_of(pads_.begin(), pads_.end(), [&](const auto& p) { return p->id == ev.cbutton.which; }))
-                deliver(ev.cbutton.button);
+            if (!find(ev.cbutton.which))
+                break;
+            const int button = ev.cbutton.button;
+            const PadKey key = keyOf(button);
+            if (key == PadKey::Up || key == PadKey::Down || key == PadKey::Left || key == PadKey::Right)
+                holdDirection(int(key), button);
+            else
+                deliverKey(key, button);
             break;
+        }
         default:
             break;
         }
@@ -103,11 +193,11 @@ void Gamepads::pump()
 
 void Gamepads::openNew()
 {
+    const bool had = !pads_.empty();
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (!SDL_IsGameController(i))
             continue;
-        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
-        if (std::any_of(pads_.begin(), pads_.end(), [id](const auto& p) { return p->id == id; }))
+        if (find(SDL_JoystickGetDeviceInstanceID(i)))
             continue;
         SDL_GameController* controller = SDL_GameControllerOpen(i);
         if (!controller)
@@ -126,6 +216,8 @@ void Gamepads::openNew()
             watch(*p, QString::fromLocal8Bit(path));
     }
     updatePolling();
+    if (!had && !pads_.empty())
+        emit connectionChanged(true);
 }
 
 bool Gamepads::watchNode(const QString& path)
@@ -228,10 +320,15 @@ void Gamepads::close(Pad& pad)
 {
     unwatch(pad);
     SDL_GameControllerClose(pad.controller);
+    // A direction it held stops repeating.
+    if (pad.stickX != 0 || pad.stickY != 0)
+        holdDirection(-1, -1);
     // Possibly from inside its own timer's signal: the timer goes later.
     pad.holdoff->deleteLater();
     pads_.erase(std::find_if(pads_.begin(), pads_.end(), [&](const auto& p) { return p.get() == &pad; }));
     updatePolling();
+    if (pads_.empty())
+        emit connectionChanged(false);
 }
 
 } // namespace kz

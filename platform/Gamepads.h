@@ -1,11 +1,11 @@
 #pragma once
 // Game controllers through SDL2's game controller API. Every controller
-// connected is used, each press of each counted once; controllers come and
-// go at any time. Presses arrive as signals while the window handles events,
-// exactly like keys: they are queued where they are read and delivered from
-// the event loop, so whatever a press starts (a whole tournament) never runs
-// inside the timer or notifier that read it, and that one keeps reading
-// meanwhile. Which button is which control is the shell's business.
+// connected is opened and counts alike; controllers come and go at any time.
+// Presses arrive as signals (key(), the shell decides what each means) while
+// the window handles events, exactly like keys: they are queued where they
+// are read and delivered from the event loop, so whatever a press starts (a
+// whole tournament) never runs inside the timer or notifier that read it,
+// and that one keeps reading meanwhile.
 //
 // Waiting costs nothing: a controller that has a device file is watched by
 // the event loop (a socket notifier on its node), and new devices are
@@ -28,6 +28,12 @@ struct _SDL_GameController;
 
 namespace kz {
 
+// The buttons that steer menus and dialogs: the D-pad and the left stick's
+// directions, A (choose), B (leave), X, Y, the shoulders, Back and Start;
+// Other for the rest (the sticks pressed, paddles, ...), which only a
+// binding gives a meaning.
+enum class PadKey { Up, Down, Left, Right, A, B, X, Y, LeftShoulder, RightShoulder, Back, Start, Other };
+
 class Gamepads final : public QObject {
     Q_OBJECT
 public:
@@ -48,12 +54,21 @@ public:
     bool watchNode(const QString& path);
 
     static constexpr int kUnwatchedPollMs = 25;
+    // A direction held down repeats after this long, then at this pace.
+    static constexpr int kRepeatDelayMs = 400;
+    static constexpr int kRepeatMs = 120;
     static constexpr int kReportHoldoffMs = 16;
     static constexpr int kLookoutMs = 1000;
 
+    // The key a button of SDL's numbering is for menus.
+    static PadKey keyOf(int button);
+
 signals:
-    // A button of any controller went down (SDL's button number).
-    void pressed(int button);
+    // Every press of a button of any controller or a direction of a stick,
+    // as a menu reads it, with SDL's number of the button (-1: a stick, or a
+    // direction held down repeating), queued like the others.
+    void key(kz::PadKey key, int button);
+    void connectionChanged(bool connected);
 
 private:
     struct Pad;
@@ -61,13 +76,16 @@ private:
     void close(Pad& pad);
     void unwatch(Pad& pad);
     bool watch(Pad& pad, const QString& path);
-    void deliver(int button);
+    void deliverKey(PadKey key, int button);
+    void holdDirection(int direction, int button); // -1: none, else a PadKey's number
+    void stick(Pad& pad, int axis, int value);
     void reportsArrived(Pad& pad);
     void holdoffEnded(Pad& pad);
     // Reads what the node holds; false when the node is gone.
     bool drain(Pad& pad, bool* anything);
     // Looks on the timer while any open pad has no node watched.
     void updatePolling();
+    Pad* find(int id);
 
     bool ready_ = false;
     std::vector<std::unique_ptr<Pad>> pads_;
@@ -75,6 +93,8 @@ private:
     QTimer poll_;
     QTimer settle_;
     QTimer lookout_;
+    QTimer repeat_;
+    int held_ = -1; // the direction held down, repeating
 };
 
 } // namespace kz

@@ -133,31 +133,41 @@ void ShowNotes(const std::vector<QStringList>& columns)
     QImage& view = a.BGV->image();
     // Below Are You Ready? and Press Key!, which stand over the arena's top.
     const QRect panel(12, 118, view.width() - 24, view.height() - 126);
-    QPainter p(&view);
-    p.fillRect(panel, QColor(0, 0, 40, 235));
+    for (const QStringList& column : columns)
+        for (const QString& line : column)
+            sys().note("note " + line);
     QFont font = a.BGV->font();
     font.setPixelSize(14);
-    p.setFont(font);
-    const int lineHeight = QFontMetrics(font).height() + 2;
-    const int width = panel.width() / std::max<int>(1, static_cast<int>(columns.size()));
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        int y = panel.top() + 6;
-        for (const QString& line : columns[c]) {
-            sys().note("note " + line);
-            // Each column's first line is its heading.
-            p.setPen(line == columns[c].first() ? QColor(255, 220, 80) : QColor(Qt::white));
-            p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, line);
-            y += lineHeight;
+    // The same drawing into the picture and, enlarged, over it at the scale.
+    auto draw = [panel, font, columns](QPainter& p) {
+        p.fillRect(panel, QColor(0, 0, 40, 235));
+        p.setFont(font);
+        const int lineHeight = QFontMetrics(font).height() + 2;
+        const int width = panel.width() / std::max<int>(1, static_cast<int>(columns.size()));
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            int y = panel.top() + 6;
+            for (const QString& line : columns[c]) {
+                // Each column's first line is its heading.
+                p.setPen(line == columns[c].first() ? QColor(255, 220, 80) : QColor(Qt::white));
+                p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
+                           Qt::AlignLeft | Qt::AlignVCenter, line);
+                y += lineHeight;
+            }
         }
+    };
+    const QImage under = view;
+    {
+        QPainter p(&view);
+        draw(p);
     }
-    p.end();
+    a.BGV->setOverlay(panel, under, draw);
     a.BGV->present(panel);
 }
 
 void ClearNotes()
 {
     auto& a = am();
+    a.BGV->clearOverlay();
     {
         QPainter v(&a.BGV->image());
         v.setCompositionMode(QPainter::CompositionMode_Source);

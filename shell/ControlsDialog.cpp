@@ -1,10 +1,8 @@
 #include "shell/ControlsDialog.h"
 
 #include "game/Practice.h"
-#include "platform/Gamepads.h"
 #include "platform/KeyPlaces.h"
 #include "shell/Am.h"
-#include "shell/Controllers.h"
 #include "shell/EntryPoints.h"
 #include "shell/PlayerPreferences.h"
 #include "world/World.h"
@@ -60,7 +58,7 @@ constexpr Control kPadControls[3] = {Control::Hand, Control::Foot, Control::Star
 
 } // namespace
 
-ControlsDialog::ControlsDialog(const ControlBindings& start, Gamepads* pads, QWidget* parent)
+ControlsDialog::ControlsDialog(const ControlBindings& start, QWidget* parent)
     : QDialog(parent), b_(start)
 {
     setWindowTitle("操作設定");
@@ -118,8 +116,6 @@ ControlsDialog::ControlsDialog(const ControlBindings& start, Gamepads* pads, QWi
     keys_[0]->setFocus();
     // Keys reach the dialog before Tab, Enter and shortcuts act on them.
     qApp->installEventFilter(this);
-    if (pads)
-        connect(pads, &Gamepads::pressed, this, [this](int button) { padButton(button); });
 }
 
 ControlsDialog::~ControlsDialog()
@@ -227,45 +223,25 @@ bool ControlsDialog::takeKey(int place, int qtKey)
 
 void ControlsDialog::padButton(int button)
 {
-    if (listen_ == Listen::Buttons) {
-        if (button == pad::Back) {
-            finish(true);
-            return;
-        }
-        if (const QString why = RefusedButton(button); !why.isEmpty()) {
-            say(why + "。");
-            return;
-        }
-        if (const Control other = ButtonTakenBy(b_, button, listenFor_); other != Control::None) {
-            say(pad::ButtonLabel(button) + " は" + controlName(other) + "に使われています。ほかのボタンを押してください。");
-            return;
-        }
-        if (std::find(heard_.begin(), heard_.end(), button) == heard_.end())
-            heard_.push_back(button);
-        refresh();
-        if (heard_.size() >= static_cast<std::size_t>(ControlBindings::kMaxPerControl))
-            finish(true);
+    if (listen_ != Listen::Buttons)
+        return;
+    if (button == pad::Back) {
+        finish(true);
         return;
     }
-    if (listen_ == Listen::Keys)
+    if (const QString why = RefusedButton(button); !why.isEmpty()) {
+        say(why + "。");
         return;
-    // The dialog itself, with the controller alone: the pad moves, the
-    // confirming face button presses, the other one leaves, Start keeps.
-    const bool swapped = FaceButtonsSwapped(b_);
-    const int confirm = swapped ? pad::B : pad::A;
-    const int back = swapped ? pad::A : pad::B;
-    if (button == pad::DpadDown || button == pad::DpadRight) {
-        focusNextPrevChild(true);
-    } else if (button == pad::DpadUp || button == pad::DpadLeft) {
-        focusNextPrevChild(false);
-    } else if (button == confirm) {
-        if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); b && b->window() == this)
-            b->click();
-    } else if (button == back) {
-        reject();
-    } else if (button == pad::Start) {
-        accept();
     }
+    if (const Control other = ButtonTakenBy(b_, button, listenFor_); other != Control::None) {
+        say(pad::ButtonLabel(button) + " は" + controlName(other) + "に使われています。ほかのボタンを押してください。");
+        return;
+    }
+    if (std::find(heard_.begin(), heard_.end(), button) == heard_.end())
+        heard_.push_back(button);
+    refresh();
+    if (heard_.size() >= static_cast<std::size_t>(ControlBindings::kMaxPerControl))
+        finish(true);
 }
 
 void ControlsDialog::swapFaceButtons()
@@ -315,7 +291,7 @@ void openControls()
 {
     if (!IdleForSession())
         return;
-    ControlsDialog dialog(CurrentPreferences().controls, ConnectedGamepads(), &mainWindow());
+    ControlsDialog dialog(CurrentPreferences().controls, &mainWindow());
     if (dialog.exec() != QDialog::Accepted || dialog.bindings() == CurrentPreferences().controls)
         return;
     const ControlBindings chosen = dialog.bindings();

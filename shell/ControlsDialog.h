@@ -2,10 +2,10 @@
 // 操作設定: the hand's and the foot's keys (pressed to bind them, up to three
 // each), the mouse buttons the other way round, the controller's hand, foot
 // and Start buttons (or the layout with A and B swapped), and the defaults
-// back. Usable with the keyboard, the mouse or a controller alone: the
-// controller's pad moves between the settings, its confirming button presses
-// one, its other face button leaves. What is chosen takes effect and is kept
-// when the dialog is left with OK.
+// back. Usable with the keyboard, the mouse or a controller alone (moved
+// through like every dialog, shell/PadNavigation; while it waits for a
+// button to bind, the controller's presses come here as they are). What is
+// chosen takes effect and is kept when the dialog is left with OK.
 
 #include "services/ControlBindings.h"
 
@@ -22,11 +22,9 @@ class QPushButton;
 
 namespace kz {
 
-class Gamepads;
-
 class ControlsDialog final : public QDialog {
 public:
-    ControlsDialog(const ControlBindings& start, Gamepads* pads, QWidget* parent);
+    ControlsDialog(const ControlBindings& start, QWidget* parent);
     ~ControlsDialog() override;
 
     const ControlBindings& bindings() const { return b_; }
@@ -42,8 +40,7 @@ public:
     // A key as the dialog hears it while listening: its place (0: unknown)
     // and Qt key. False when it was not taken in (refused, in use, not listening).
     bool takeKey(int place, int qtKey);
-    // A controller's button: bound while listening, otherwise it moves
-    // between the settings or presses one.
+    // A controller's button (SDL's number) while listening for buttons.
     void padButton(int button);
     void swapFaceButtons();
     void resetToDefaults();

@@ -76,10 +76,11 @@ void SetMusic(bool on)
     changed([on](Preferences& p) { p.music = on; });
 }
 
-void KeepDisplayPreferences(int scale, bool fullScreen, std::optional<QPoint> position)
+void KeepDisplayPreferences(int scale, int fullScale, bool fullScreen, std::optional<QPoint> position)
 {
     ChangePreferences([&](Preferences& p) {
         p.scale = scale;
+        p.fullScale = fullScale;
         p.fullScreen = fullScreen;
         if (position)
             p.position = position;

@@ -21,6 +21,6 @@ void SetEffects(bool on);
 void SetMusic(bool on);
 void SetVolume(int percent);
 // The display's settings join the same file.
-void KeepDisplayPreferences(int scale, bool fullScreen, std::optional<QPoint> position);
+void KeepDisplayPreferences(int scale, int fullScale, bool fullScreen, std::optional<QPoint> position);
 
 } // namespace kz

@@ -3,6 +3,7 @@
 // from the dialog; the game counting by the new keys and the swapped mouse.
 #include "platform/KeyPlaces.h"
 #include "shell/ControlsDialog.h"
+#include "shell/Controllers.h"
 #include "shell/PlayerPreferences.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
@@ -54,7 +55,7 @@ QWidget* focused(QWidget* fallback)
 TEST(ControlsDialog, RebindsByPressingAndRefusesReservedAndTakenKeys)
 {
     TestWorld w;
-    ControlsDialog d(ControlBindings::defaults(), nullptr, &w.am());
+    ControlsDialog d(ControlBindings::defaults(), &w.am());
     d.show();
     QCoreApplication::processEvents();
 
@@ -105,18 +106,21 @@ TEST(ControlsDialog, RebindsByPressingAndRefusesReservedAndTakenKeys)
 TEST(ControlsDialog, BindsTheControllersButtonsAndIsWorkedByTheControllerAlone)
 {
     TestWorld w;
-    ControlsDialog d(ControlBindings::defaults(), nullptr, &w.am());
+    ControlsDialog d(ControlBindings::defaults(), &w.am());
+    d.setModal(true);
     d.show();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
 
+    // Presses as the controllers deliver them, the dialog in front.
     d.listenForButtons(Control::Start);
-    d.padButton(pad::Guide);      // the desktop's
+    OnPadKey(PadKey::Other, pad::Guide); // the desktop's
     EXPECT_TRUE(d.message().contains("デスクトップ"));
-    d.padButton(pad::A);          // the hand's
+    OnPadKey(PadKey::A, pad::A);         // the hand's
     EXPECT_TRUE(d.message().contains("手に使われています"));
-    d.padButton(pad::DpadUp);
-    d.padButton(pad::Back);       // ends it
+    EXPECT_TRUE(d.listening());
+    OnPadKey(PadKey::Up, pad::DpadUp);
+    OnPadKey(PadKey::Back, pad::Back);   // ends it
     EXPECT_FALSE(d.listening());
     EXPECT_EQ(d.bindings().padStart, (std::vector<int>{pad::DpadUp}));
 
@@ -124,17 +128,23 @@ TEST(ControlsDialog, BindsTheControllersButtonsAndIsWorkedByTheControllerAlone)
     d.swapFaceButtons();
     EXPECT_TRUE(FaceButtonsSwapped(d.bindings()));
 
-    // With the controller alone: the pad moves to the mouse box, the
-    // confirming button (B now) ticks it, the other one leaves.
-    d.resetToDefaults();
-    auto* first = QApplication::focusWidget();
-    ASSERT_NE(first, nullptr);
-    for (int i = 0; i < 8 && !QApplication::focusWidget()->inherits("QCheckBox"); ++i)
-        d.padButton(pad::DpadDown);
-    ASSERT_TRUE(QApplication::focusWidget()->inherits("QCheckBox"));
-    d.padButton(pad::A);
-    EXPECT_TRUE(d.bindings().mouseSwapped);
-    d.padButton(pad::B);
+    // Not listening, the pad moves through the dialog like any other: the
+    // focus goes down and back up to the hand's keys, A starts listening
+    // there, B leaves.
+    d.listenForKeys(Control::Hand);
+    pressKey(focused(&d), 9, Qt::Key_Escape); // back on the hand's keys
+    QWidget* hand = QApplication::focusWidget();
+    ASSERT_NE(hand, nullptr);
+    OnPadKey(PadKey::Down);
+    EXPECT_NE(QApplication::focusWidget(), hand);
+    OnPadKey(PadKey::Up);
+    ASSERT_EQ(QApplication::focusWidget(), hand);
+    OnPadKey(PadKey::A);
+    EXPECT_TRUE(d.listening());
+    pressKey(focused(&d), 9, Qt::Key_Escape);
+    EXPECT_FALSE(d.listening());
+    OnPadKey(PadKey::B);
+    QCoreApplication::processEvents();
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_FALSE(d.isVisible());
 }

@@ -256,7 +256,7 @@ private:
                 sendPlace(PlaceNamed(arg0));
         } else if (a.verb == "pad") {
             for (int i = 0; i < a.repeat; ++i)
-                OnPadButton(pad::ButtonNamed(arg0));
+                OnPadKey(Gamepads::keyOf(pad::ButtonNamed(arg0)), pad::ButtonNamed(arg0));
         } else if (a.verb == "lmb" || a.verb == "rmb") {
             for (int i = 0; i < a.repeat; ++i)
                 sendMouse(w.BGV, a.verb == "lmb" ? Qt::LeftButton : Qt::RightButton);
