@@ -61,7 +61,7 @@ routine() { # layout keys... ; expects "H F"
   [ -f "$kept" ] && before=$(stat -c %Y.%s "$kept")
   sleep 0.8
   xdotool mousemove $button_x $button_y click 1 # Are You Ready?
-  sleep 3.0                                      # the greeting and the countdown
+  sleep 3.5                                      # the greeting and the countdown (presses before the pass are not counted)
   for k in "$@"; do xdotool key "$k"; sleep 0.35; done
   for _ in $(seq 300); do
     if [ -f "$kept" ] && [ "$(stat -c %Y.%s "$kept")" != "$before" ] && grep -q '^end$' "$kept"; then break; fi
