@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "services/RecordsFile.h"
+#include "world/Phrase.h"
 #include "world/GameState.h"
 #include "world/World.h"
 
@@ -78,17 +79,19 @@ void LoadSettings()
         if (read == Read::Missing && migrate())
             return;
         const bool yes = sys().dialogs->askYesNo(
-            "初期データーの作成",
-            "データーをアプリケーションのある場所に作成します。\nCD-ROMからの起動や保存したくない時はNOを選択して下さい");
+            Phrase::translate("Dialog", "初期データーの作成").text(),
+            Phrase::translate("Dialog", "データーをアプリケーションのある場所に作成します。\nCD-ROMからの起動や保存したくない時はNOを選択して下さい").text());
         if (!yes) {
             s.NO_SAVE = 1;
             continue;
         }
         if (!writeFile()) {
             // Said once; the game then runs without the file instead of asking for ever.
-            sys().dialogs->warn("初期データーの作成",
-                                "データーを作成できませんでした。\n" + SettingsPath()
-                                    + "\n記録と選手名は保存されませんが、このまま遊べます。");
+            //: %1 is the records file's path.
+            sys().dialogs->warn(Phrase::translate("Dialog", "初期データーの作成").text(),
+                                Phrase::translate("Dialog", "データーを作成できませんでした。\n%1\n記録と選手名は保存されませんが、このまま遊べます。")
+                                    .arg(SettingsPath())
+                                    .text());
             s.NO_SAVE = 1;
         }
     }

@@ -1,5 +1,6 @@
 #include "presentation/Arena.h"
 
+#include "presentation/Ranking.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
 #include "world/Form.h"
@@ -27,8 +28,59 @@ void printRecordLine(QImage& surface, const QFont& font, const QColor& colour, c
 
 QString recordLine()
 {
-    const auto& s = state();
-    return "WR " + s.RECORD_NAME + " " + OneDecimal(s.RECORD);
+    //: The record board over the arena: WR, the holder's name, the record.
+    return Phrase::translate("Arena", "WR %1 %2").arg(ShownRecordName()).arg(OneDecimal(state().RECORD)).text();
+}
+
+const QRect kNotesPanel(12, 118, 786 - 24, 300 - 126);
+
+void drawNotes(QImage& view, const std::vector<PhraseList>& columns, bool traced)
+{
+    const QRect panel = kNotesPanel;
+    QPainter p(&view);
+    p.fillRect(panel, QColor(0, 0, 40, 235));
+    QFont font = am().BGV->font();
+    font.setPixelSize(14);
+    p.setFont(font);
+    const int lineHeight = QFontMetrics(font).height() + 2;
+    const int width = panel.width() / std::max<int>(1, static_cast<int>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        int y = panel.top() + 6;
+        for (std::size_t k = 0; k < columns[c].size(); ++k) {
+            const QString line = columns[c][k].text();
+            if (traced)
+                sys().note("note " + line);
+            // Each column's first line is its heading.
+            p.setPen(k == 0 ? QColor(255, 220, 80) : QColor(Qt::white));
+            p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += lineHeight;
+        }
+    }
+}
+
+void refreshRecordBoard(bool traced)
+{
+    auto& a = am();
+    // Before the first tournament the arena copy has no font of its own yet.
+    if (!a.BG_TEXT_COLOR.isValid()) {
+        a.BG_FONT = a.BGV->font();
+        a.BG_TEXT_COLOR = a.BGV->palette().color(QPalette::ButtonText);
+    }
+    const QString line = recordLine();
+    if (traced)
+        sys().note("record " + line);
+    const QImage before = a.BG.copy(kRecordStrip);
+    printRecordLine(a.BG, a.BG_FONT, a.BG_TEXT_COLOR, line);
+    // The view takes the new line only where it shows the arena copy: an
+    // athlete left standing in front of the banner stays in front of it.
+    QImage& view = a.BGV->image();
+    const QRect area = kRecordStrip.intersected(view.rect()).intersected(a.BG.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (view.pixel(x, y) == before.pixel(x - kRecordStrip.left(), y - kRecordStrip.top()))
+                view.setPixel(x, y, a.BG.pixel(x, y));
+    a.BGV->present(kRecordStrip);
 }
 
 bool isAisle(int column)
@@ -50,25 +102,7 @@ void DrawRecordBoard()
 
 void RefreshRecordBoard()
 {
-    auto& a = am();
-    // Before the first tournament the arena copy has no font of its own yet.
-    if (!a.BG_TEXT_COLOR.isValid()) {
-        a.BG_FONT = a.BGV->font();
-        a.BG_TEXT_COLOR = a.BGV->palette().color(QPalette::ButtonText);
-    }
-    const QString line = recordLine();
-    sys().note("record " + line);
-    const QImage before = a.BG.copy(kRecordStrip);
-    printRecordLine(a.BG, a.BG_FONT, a.BG_TEXT_COLOR, line);
-    // The view takes the new line only where it shows the arena copy: an
-    // athlete left standing in front of the banner stays in front of it.
-    QImage& view = a.BGV->image();
-    const QRect area = kRecordStrip.intersected(view.rect()).intersected(a.BG.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (view.pixel(x, y) == before.pixel(x - kRecordStrip.left(), y - kRecordStrip.top()))
-                view.setPixel(x, y, a.BG.pixel(x, y));
-    a.BGV->present(kRecordStrip);
+    refreshRecordBoard(true);
 }
 
 void ResetArena()
@@ -127,32 +161,15 @@ void DrawCrowd(Random& rnd)
     a.BGV->present();
 }
 
-void ShowNotes(const std::vector<QStringList>& columns)
+void ShowNotes(const std::vector<PhraseList>& columns)
 {
     auto& a = am();
     QImage& view = a.BGV->image();
     // Below Are You Ready? and Press Key!, which stand over the arena's top.
-    const QRect panel(12, 118, view.width() - 24, view.height() - 126);
-    QPainter p(&view);
-    p.fillRect(panel, QColor(0, 0, 40, 235));
-    QFont font = a.BGV->font();
-    font.setPixelSize(14);
-    p.setFont(font);
-    const int lineHeight = QFontMetrics(font).height() + 2;
-    const int width = panel.width() / std::max<int>(1, static_cast<int>(columns.size()));
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        int y = panel.top() + 6;
-        for (const QString& line : columns[c]) {
-            sys().note("note " + line);
-            // Each column's first line is its heading.
-            p.setPen(line == columns[c].first() ? QColor(255, 220, 80) : QColor(Qt::white));
-            p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, line);
-            y += lineHeight;
-        }
-    }
-    p.end();
-    a.BGV->present(panel);
+    a.underNotes = view.copy(kNotesPanel);
+    a.shownNotes = columns;
+    drawNotes(view, columns, true);
+    a.BGV->present(kNotesPanel);
 }
 
 void ClearNotes()
@@ -163,7 +180,27 @@ void ClearNotes()
         v.setCompositionMode(QPainter::CompositionMode_Source);
         v.drawImage(QPoint(0, 0), a.BG, QRect(QPoint(0, 0), a.BGV->size()));
     }
+    a.shownNotes.clear();
+    a.underNotes = QImage();
     a.BGV->present();
+}
+
+void RetranslateArena()
+{
+    auto& a = am();
+    // The banner is drawn once the board has shown; before that there is none.
+    if (a.BG_TEXT_COLOR.isValid())
+        refreshRecordBoard(false);
+    if (!a.shownNotes.empty() && !a.underNotes.isNull()) {
+        QImage& view = a.BGV->image();
+        {
+            QPainter p(&view);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(kNotesPanel.topLeft(), a.underNotes);
+        }
+        drawNotes(view, a.shownNotes, false);
+        a.BGV->present(kNotesPanel);
+    }
 }
 
 } // namespace kz

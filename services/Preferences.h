@@ -16,6 +16,7 @@ struct Preferences {
     int scale = 0;        // 0: 自動, else 1 to 4
     bool fullScreen = false;
     std::optional<QPoint> position; // the window's place, when it was kept
+    QString language;     // 言語: a language's code ("ja", "en"); empty: the desktop's
 };
 
 QString PreferencesPath();

@@ -1,5 +1,6 @@
 #include "services/ReplayFile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QStringDecoder>
 #include <QStringList>
@@ -119,23 +120,23 @@ ReplayRead ParseReplay(const QByteArray& raw)
         return out;
     };
     if (raw.size() > kMaxReplayBytes)
-        return refuse("ファイルが大きすぎます");
+        return refuse(QCoreApplication::translate("File", "ファイルが大きすぎます"));
     const QByteArray bytes = raw.startsWith(kUtf8Mark) ? raw.mid(3) : raw;
     QStringDecoder dec(QStringDecoder::Utf8);
     const QString text = dec(bytes);
     if (dec.hasError())
-        return refuse("文字コードが正しくありません");
+        return refuse(QCoreApplication::translate("File", "文字コードが正しくありません"));
     QStringList lines = text.split('\n');
     for (QString& l : lines)
         if (l.endsWith('\r'))
             l.chop(1);
     if (lines.value(0) != QLatin1String(kHeader))
-        return refuse(lines.value(0).startsWith("kezora replay ") ? "この版のケゾラでは読めないリプレイです"
-                                                                   : "ケゾラのリプレイではありません");
+        return refuse(lines.value(0).startsWith("kezora replay ") ? QCoreApplication::translate("File", "この版のケゾラでは読めないリプレイです")
+                                                                   : QCoreApplication::translate("File", "ケゾラのリプレイではありません"));
 
     Routine r;
     qsizetype at = 1;
-    auto badLine = [&]() { return refuse(QString("%1行目が正しくありません").arg(at + 1)); };
+    auto badLine = [&]() { return refuse(QCoreApplication::translate("File", "%1行目が正しくありません").arg(at + 1)); };
     // The fixed lines, "key value", in this order.
     auto value = [&](const QString& key) -> std::optional<QString> {
         if (at >= lines.size())
@@ -152,7 +153,7 @@ ReplayRead ParseReplay(const QByteArray& raw)
     const char* keys[] = {"name", "seat", "match", "wait", "date", "points", "yields"};
     for (const char* key : keys) {
         if (truncated())
-            return refuse("途中で切れています");
+            return refuse(QCoreApplication::translate("File", "途中で切れています"));
         const auto v = value(key);
         if (!v)
             return badLine();
@@ -210,7 +211,7 @@ ReplayRead ParseReplay(const QByteArray& raw)
 
     for (;; ++at) {
         if (truncated())
-            return refuse("途中で切れています");
+            return refuse(QCoreApplication::translate("File", "途中で切れています"));
         const QString& l = lines[at];
         if (l == "end")
             break;
@@ -237,7 +238,7 @@ ReplayRead ParseReplay(const QByteArray& raw)
     // Nothing but the final line end after "end".
     for (qsizetype k = at + 1; k < lines.size(); ++k)
         if (!lines[k].isEmpty() || k != lines.size() - 1)
-            return refuse(QString("%1行目が正しくありません").arg(k + 1));
+            return refuse(QCoreApplication::translate("File", "%1行目が正しくありません").arg(k + 1));
     out.routine = std::move(r);
     return out;
 }

@@ -1,6 +1,7 @@
 #include "shell/Display.h"
 
 #include "shell/Am.h"
+#include "shell/Captions.h"
 #include "shell/Layout.h"
 
 #include <QActionGroup>
@@ -62,15 +63,20 @@ QRect PlaceWithin(QRect frame, QRect area)
 DisplayControl::DisplayControl(Am& window, QMenuBar* bar, QAction* before)
     : QObject(&window), a_(window), bar_(bar)
 {
-    auto* menu = new QMenu("表示", bar);
-    fullAct_ = menu->addAction("全画面表示");
+    auto* menu = new QMenu(bar);
+    menu_ = menu;
+    SetCaption(menu, Phrase::translate("Menu", "表示"));
+    fullAct_ = menu->addAction(QString());
+    SetCaption(fullAct_, Phrase::translate("Menu", "全画面表示"));
     fullAct_->setCheckable(true);
     connect(fullAct_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
     menu->addSeparator();
     auto* group = new QActionGroup(menu);
-    const char* names[5] = {"自動", "1倍", "2倍", "3倍", "4倍"};
+    const Phrase names[5] = {Phrase::translate("Menu", "自動"), Phrase::translate("Menu", "1倍"), Phrase::translate("Menu", "2倍"),
+                             Phrase::translate("Menu", "3倍"), Phrase::translate("Menu", "4倍")};
     for (int c = 0; c < 5; ++c) {
-        scaleActs_[c] = menu->addAction(names[c]);
+        scaleActs_[c] = menu->addAction(QString());
+        SetCaption(scaleActs_[c], names[c]);
         scaleActs_[c]->setCheckable(true);
         group->addAction(scaleActs_[c]);
         connect(scaleActs_[c], &QAction::triggered, this, [this, c] { setScaleChoice(c); });

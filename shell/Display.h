@@ -68,6 +68,7 @@ public:
     bool pointerHidden() const { return cursorHidden_; }
 
     QAction* fullScreenAction() const { return fullAct_; }
+    QMenu* menu() const { return menu_; }
     QAction* scaleAction(int choice) const { return scaleActs_[std::size_t(choice)]; }
 
     static constexpr int kHideCursorMs = 3000;
@@ -93,6 +94,7 @@ private:
 
     Am& a_;
     QMenuBar* bar_;
+    QMenu* menu_ = nullptr;
     QAction* fullAct_ = nullptr;
     std::array<QAction*, 5> scaleActs_{};
     int choice_ = 0;

@@ -16,6 +16,7 @@
 #include "world/World.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -67,8 +68,6 @@ int main(int argc, char** argv)
         instance.raiseRunning();
         return 0;
     }
-    kz::InstallQtTranslations(app);
-
     kz::SteadyClock clock;
     kz::QtEventPump pump;
     kz::BoardDialogs dialogs;
@@ -95,6 +94,11 @@ int main(int argc, char** argv)
         instance.onRaise([&window] { raiseGame(window); });
         kz::LoadPreferences(kz::PreferencesPath());
         const kz::Preferences& prefs = kz::CurrentPreferences();
+        // The player's language, else the desktop's; then the title and the
+        // board speak it from the start.
+        kz::UseLanguage(kz::GameLanguages().contains(prefs.language)
+                            ? prefs.language
+                            : kz::LanguageForDesktop(QLocale::system().uiLanguages()));
         kz::DisplayControl& display = *window.display();
         display.setScaleChoice(prefs.scale);
         display.setFullScreenOnShow(prefs.fullScreen);

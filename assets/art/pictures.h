@@ -1,12 +1,22 @@
 // Every picture of the game, drawn from code.
 #pragma once
 
+#include "world/PictureWords.h"
+
 #include <QImage>
 #include <QString>
 
 #include <vector>
 
+class QTranslator;
+
 namespace art {
+
+// The words painted into the board, arena and title (world/PictureWords.h),
+// in the language being drawn: the game's own Japanese while no
+// translation is set.
+void setPictureWords(const QTranslator* translation);
+QString word(const char* source);
 
 QImage spriteSheet();                  // CHA
 QImage silhouette(const QImage& cha);  // M_CHA
