@@ -633,7 +633,7 @@ Up to 6 characters</translation>
     <message>
         <source>スコア</source>
         <extracomment>Large pale word in the empty box of the match&apos;s ranking.</extracomment>
-        <translation>SCORE</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>ケゾラ杯</source>
