@@ -323,7 +323,7 @@ Up to 6 characters</translation>
         <source>予選%1試合目</source>
         <comment>brief</comment>
         <extracomment>A qualifying round where little room is left: %1 is its number after a blank (&quot; 1&quot;).</extracomment>
-        <translation>Q%1</translation>
+        <translation>Qual.%1</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@ Finish a routine in a tournament or in practice and it is kept here.</translatio
     <message>
         <source>選手%1の最後</source>
         <extracomment>The last routine of a seat (%1, 1 to 4).</extracomment>
-        <translation>Player %1, last</translation>
+        <translation>Player %1&apos;s last</translation>
     </message>
     <message>
         <source>（読めません）</source>
@@ -1048,7 +1048,7 @@ Finish a routine in a tournament or in practice and it is kept here.</translatio
     </message>
     <message>
         <source>魅力は技 %1種類・スワン %2回から</source>
-        <translation>Art: %1 kinds of move, %2 swans</translation>
+        <translation>Art: kinds of move %1, swans %2</translation>
     </message>
     <message>
         <source>小技は10まで（%1点は数えられません）</source>
