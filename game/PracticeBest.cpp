@@ -1,6 +1,7 @@
 #include "game/PracticeBest.h"
 
 #include "game/RecordBook.h"
+#include "game/ReplayKeeper.h"
 #include "platform/Platform.h"
 #include "world/GameState.h"
 #include "world/World.h"
@@ -26,12 +27,9 @@ BestPractice look(int slot)
     BestPractice b;
     b.file = BestPracticeFileName(slot);
     if (usesFiles()) {
-        const auto bytes = sys().files->readAtMost(sys().dataPath(b.file), kMaxReplayBytes);
-        if (bytes) {
-            ReplayRead read = ParseReplay(*bytes);
-            b.routine = std::move(read.routine);
-            b.problem = read.problem;
-        }
+        ReplayRead read = ReadKeptReplay(sys().dataPath(b.file));
+        b.routine = std::move(read.routine);
+        b.problem = read.problem;
         return b;
     }
     b.routine = gMemory[static_cast<std::size_t>(slot - 1)];

@@ -1,8 +1,9 @@
 #include "game/RecordBook.h"
 
+#include "game/ReplayKeeper.h"
 #include "platform/Platform.h"
-#include "world/Phrase.h"
 #include "world/GameState.h"
+#include "world/Phrase.h"
 #include "world/World.h"
 
 #include <QCoreApplication>
@@ -45,12 +46,11 @@ bool setAside(const QString& file, QString* asName)
     const QString stem = file.chopped(4);
     for (int n = 1; n <= 99; ++n) {
         const QString to = stem + (n == 1 ? QString(".damaged.txt") : QString(".damaged-%1.txt").arg(n));
-        if (sys().files->exists(pathOf(to)))
-            continue;
-        if (!sys().files->rename(pathOf(file), pathOf(to)))
-            return false;
-        *asName = to;
-        return true;
+        switch (sys().files->moveAside(pathOf(file), pathOf(to))) {
+        case MoveAside::Taken: continue;
+        case MoveAside::Failed: return false;
+        case MoveAside::Moved: *asName = to; return true;
+        }
     }
     return false;
 }
@@ -59,11 +59,10 @@ bool setAside(const QString& file, QString* asName)
 template <typename Read>
 QString load(Book& book, qsizetype limit, Read read)
 {
-    const QString path = pathOf(book.file);
-    if (!sys().files->exists(path))
+    const FileRead file = sys().files->read(pathOf(book.file), limit);
+    if (file.failure == ReadFailure::Missing)
         return {};
-    const auto bytes = sys().files->readAtMost(path, limit);
-    const QString problem = !bytes ? Phrase::translate("File", "ファイルを開けません").text() : read(*bytes);
+    const QString problem = file ? read(*file.bytes) : ReadProblemText(file.failure);
     if (problem.isEmpty())
         return {};
     QString aside;
@@ -188,7 +187,7 @@ void FlushRecordBook()
 
 QString RecordDate()
 {
-    return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm");
+    return sys().clock->wallClock().toString("yyyy-MM-dd HH:mm");
 }
 
 QString HighScoreFileName()

@@ -1,6 +1,7 @@
 #include "game/ReplayKeeper.h"
 
 #include "game/Judging.h"
+#include "game/PerformanceTurn.h"
 #include "game/PracticeBest.h"
 #include "platform/Platform.h"
 #include "world/Form.h"
@@ -8,7 +9,6 @@
 #include "world/World.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <array>
@@ -44,15 +44,27 @@ bool writeFile(const QString& name, const QByteArray& bytes)
     return sys().files->write(sys().dataPath(name), bytes);
 }
 
+
+// A routine is played at its match's pace; a file that says otherwise was
+// not written by the game as it stands.
+ReplayRead checkedPace(ReplayRead read)
+{
+    if (read.routine && read.routine->frameWait != MatchFrameWait(read.routine->match)) {
+        read.routine.reset();
+        read.problem = "速さが試合と合っていません";
+    }
+    return read;
+}
+
 KeptReplay look(ReplaySlot slot)
 {
     KeptReplay k;
     k.slot = slot;
     k.file = ReplayFileName(slot);
     if (usesFiles()) {
-        if (const auto bytes = sys().files->read(pathOf(slot))) {
-            ReplayRead read = ParseReplay(*bytes);
-            k.routine = std::move(read.routine);
+        const ReplayRead read = ReadKeptReplay(pathOf(slot));
+        if (read.routine || !read.problem.isEmpty()) {
+            k.routine = read.routine;
             k.problem = read.problem;
             return k;
         }
@@ -69,22 +81,62 @@ void store(ReplaySlot slot, const Routine& r)
         writeFile(ReplayFileName(slot), EncodeReplay(r));
 }
 
+// Moves a best file that cannot be read to a name of its own, the first of
+// replay-best.unreadable-1.txt, -2, ... that is free: never over another.
+bool setAsideBest()
+{
+    for (int n = 1; n <= 9999; ++n) {
+        const QString to = sys().dataPath(QString("replay-best.unreadable-%1.txt").arg(n));
+        switch (sys().files->moveAside(pathOf(ReplaySlot::Best), to)) {
+        case MoveAside::Moved: return true;
+        case MoveAside::Taken: continue;
+        case MoveAside::Failed: return false;
+        }
+    }
+    return false;
+}
+
 void keep(const Routine& r)
 {
     store(r.seat == Routine::kPractice ? ReplaySlot::Practice : static_cast<ReplaySlot>(index(ReplaySlot::Seat1) + r.seat), r);
     const KeptReplay best = look(ReplaySlot::Best);
     if (best.routine && !BetterRoutine(r, *best.routine))
         return;
-    if (!best.problem.isEmpty()) {
-        // A best file that cannot be read is set aside, not overwritten:
-        // nothing the player saved is thrown away.
-        if (const auto bytes = sys().files->read(pathOf(ReplaySlot::Best)))
-            writeFile("replay-best.damaged.txt", *bytes);
-    }
+    // A best file that cannot be read (damaged, of a later version, too
+    // large, not a file) is never written over: it is kept under a name of
+    // its own first, and stays where it is when even that fails.
+    if (!best.routine && !best.problem.isEmpty() && !setAsideBest())
+        return;
     store(ReplaySlot::Best, r);
 }
 
 } // namespace
+
+QString ReadProblemText(ReadFailure failure)
+{
+    switch (failure) {
+    case ReadFailure::Missing: return "ファイルがありません";
+    case ReadFailure::NotAFile: return "通常のファイルではありません";
+    case ReadFailure::TooLarge: return "ファイルが大きすぎます";
+    default: return "ファイルを読めません";
+    }
+}
+
+ReplayRead ReadKeptReplay(const QString& path)
+{
+    const FileRead file = sys().files->read(path, kMaxReplayBytes);
+    if (file.failure == ReadFailure::Missing)
+        return {};
+    return file ? checkedPace(ParseReplay(*file.bytes)) : ReplayRead{{}, ReadProblemText(file.failure)};
+}
+
+ReplayRead ReadReplayFile(const QString& path)
+{
+    const FileRead file = sys().files->read(path, kMaxReplayBytes);
+    if (!file)
+        return {{}, ReadProblemText(file.failure)};
+    return checkedPace(ParseReplay(*file.bytes));
+}
 
 QString ReplayFileName(ReplaySlot slot)
 {
@@ -108,7 +160,7 @@ void KeepRoutine(const Tape& tape, bool practised)
     r.name = am().nameCaption(r.seat == Routine::kPractice ? 0 : s.CUR_SEAT);
     r.match = s.MATCH_NO;
     r.frameWait = s.FRAME_WAIT;
-    r.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm");
+    r.date = sys().clock->wallClock().toString("yyyy-MM-dd HH:mm");
     const RoutinePoints p = PointsOf(s);
     r.smallTech = p.smallTech;
     r.bigTech = p.bigTech;
@@ -116,8 +168,11 @@ void KeepRoutine(const Tape& tape, bool practised)
     r.charm = p.charm;
     r.yields = tape.yields;
     r.presses = tape.presses;
-    // A pace or match the file cannot hold (never in play) is not kept.
+    // A pace or match the file cannot hold (never in play) is not kept, nor
+    // a routine whose file would be larger than a file may be.
     if (r.match < 1 || r.match > 10 || r.frameWait < 5 || r.frameWait > 60)
+        return;
+    if (EncodeReplay(r).size() > kMaxReplayBytes)
         return;
     gPending.push_back(std::move(r));
     if (!gFlushQueued) {

@@ -6,6 +6,7 @@
 // it empty) or when the user declined saving, they are kept for the run only.
 
 #include "performance/Tape.h"
+#include "platform/BoundedRead.h"
 #include "services/ReplayFile.h"
 
 #include <QString>
@@ -35,6 +36,14 @@ struct KeptReplay {
 std::vector<KeptReplay> KeptReplays();
 
 QString ReplayFileName(ReplaySlot slot);
+
+// A replay file read and checked as a kept one is: the routine, or why it
+// cannot be played (a file too large or not a file at all is never read).
+ReplayRead ReadReplayFile(const QString& path);
+// The same for a file the game keeps: nothing at all when there is none.
+ReplayRead ReadKeptReplay(const QString& path);
+// Why a file the game keeps could not be read, for the player.
+QString ReadProblemText(ReadFailure failure);
 
 // Forgets what is kept in memory and anything pending (a fresh world).
 void ResetReplayKeeper();

@@ -6,6 +6,8 @@
 #include "world/GameState.h"
 #include "world/World.h"
 
+#include <QDir>
+
 namespace kz {
 
 namespace {
@@ -62,6 +64,14 @@ bool migrate()
     return true;
 }
 
+// The folder the question names. Headless runs keep the file in a folder of
+// their own each time; they name the folder a player's records go to by
+// default, so that the question reads the same in every transcript.
+QString recordsFolder()
+{
+    return sys().dataDir.isEmpty() ? QStringLiteral("~/.local/share/kezora") : QDir::cleanPath(sys().dataDir);
+}
+
 } // namespace
 
 void LoadSettings()
@@ -80,15 +90,18 @@ void LoadSettings()
             return;
         const bool yes = sys().dialogs->askYesNo(
             Phrase::translate("Dialog", "初期データーの作成").text(),
-            Phrase::translate("Dialog", "データーをアプリケーションのある場所に作成します。\nCD-ROMからの起動や保存したくない時はNOを選択して下さい").text());
+            //: The first-run question: %1 is the folder the records go to.
+            Phrase::translate("Dialog", "記録と選手名のデーターを次のフォルダーに作成します。\n%1\n保存したくない時は「いいえ」を選択して下さい")
+                .arg(recordsFolder())
+                .text());
         if (!yes) {
             s.NO_SAVE = 1;
             continue;
         }
         if (!writeFile()) {
             // Said once; the game then runs without the file instead of asking for ever.
-            //: %1 is the records file's path.
             sys().dialogs->warn(Phrase::translate("Dialog", "初期データーの作成").text(),
+                                //: %1 is the records file's path.
                                 Phrase::translate("Dialog", "データーを作成できませんでした。\n%1\n記録と選手名は保存されませんが、このまま遊べます。")
                                     .arg(SettingsPath())
                                     .text());

@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cassert>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace kz {
 
@@ -49,30 +53,9 @@ void Random::reset()
     *this = Random();
 }
 
-std::optional<QByteArray> FileStore::read(const QString& path)
+FileRead FileStore::read(const QString& path, qint64 limit)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
-}
-
-std::optional<QByteArray> FileStore::readAtMost(const QString& path, qint64 maxBytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.read(maxBytes + 1);
-}
-
-bool FileStore::exists(const QString& path)
-{
-    return QFile::exists(path);
-}
-
-bool FileStore::rename(const QString& from, const QString& to)
-{
-    return !QFile::exists(to) && QFile::rename(from, to);
+    return ReadBounded(path, limit);
 }
 
 bool FileStore::write(const QString& path, const QByteArray& bytes)
@@ -85,6 +68,22 @@ bool FileStore::write(const QString& path, const QByteArray& bytes)
     if (f.write(bytes) != bytes.size())
         return false; // not committed: the old file stays
     return f.commit();
+}
+
+MoveAside FileStore::moveAside(const QString& from, const QString& to)
+{
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return MoveAside::Moved;
+    if (errno == EEXIST)
+        return MoveAside::Taken;
+    if (errno != EINVAL && errno != ENOSYS)
+        return MoveAside::Failed;
+    // A file system that cannot refuse to replace: look first.
+    struct stat st {};
+    if (::lstat(t.constData(), &st) == 0)
+        return MoveAside::Taken;
+    return ::rename(f.constData(), t.constData()) == 0 ? MoveAside::Moved : MoveAside::Failed;
 }
 
 std::optional<int> Dialogs::chooseInTable(const QString& title, const QString& prompt, const QStringList& lines,

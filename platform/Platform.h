@@ -4,7 +4,10 @@
 // outside world only through these services, so tests and the headless
 // driver can swap all of it.
 
+#include "platform/BoundedRead.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -31,6 +34,8 @@ public:
     virtual double now() const = 0;
     // Blocks for ms milliseconds without handling window events.
     virtual void pause(int ms) = 0;
+    // The local date and time, for what is stamped with it (a kept routine).
+    virtual QDateTime wallClock() const = 0;
 };
 
 class EventPump {
@@ -106,20 +111,19 @@ public:
     virtual void setVolumes(int /*effectsPercent*/, int /*musicPercent*/) {}
 };
 
-// Whole files in and out. A write replaces the file atomically: a temporary
-// file in the same folder, then a rename, so a crash or a full disk leaves
-// the old file or the new one, never a torn one.
+// Whole files in and out. A read takes only a regular file within its limit
+// (ReadBounded). A write replaces the file atomically: a temporary file in
+// the same folder, then a rename, so a crash or a full disk leaves the old
+// file or the new one, never a torn one.
+enum class MoveAside { Moved, Taken, Failed };
+
 class FileStore {
 public:
     virtual ~FileStore() = default;
-    virtual std::optional<QByteArray> read(const QString& path);
-    // At most maxBytes + 1 bytes: a file that gives more is larger than the
-    // caller will take, and was not read whole.
-    virtual std::optional<QByteArray> readAtMost(const QString& path, qint64 maxBytes);
-    virtual bool exists(const QString& path);
-    // Gives a file a new name; never replaces a file already there.
-    virtual bool rename(const QString& from, const QString& to);
+    virtual FileRead read(const QString& path, qint64 limit);
     virtual bool write(const QString& path, const QByteArray& bytes);
+    // Renames from to to, never over anything: Taken when to already exists.
+    virtual MoveAside moveAside(const QString& from, const QString& to);
 };
 
 // One repeating timer that runs while the window handles events.

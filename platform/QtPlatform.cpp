@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/EndSignals.h"
 #include "platform/TextLimit.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -48,13 +50,20 @@ void SteadyClock::pause(int ms)
     const long long due = start + static_cast<long long>(ms) * 1000000LL;
     const long long aim = std::max(start, due - leadNs_);
     const timespec deadline{static_cast<time_t>(aim / 1000000000LL), static_cast<long>(aim % 1000000000LL)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    // A signal that asks the program to end cuts the pause short: the game
+    // ends at the next yield instead of after the pause.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR && !EndSignalPending()) {
     }
     // A slow average of how late waking comes; a thread held up by the
     // scheduler counts for little and never makes a pause more than
     // 0.2 ms short.
     const long long late = monotonicNs() - aim;
     leadNs_ = std::clamp((7 * leadNs_ + late) / 8, 0LL, 200000LL);
+}
+
+QDateTime SteadyClock::wallClock() const
+{
+    return QDateTime::currentDateTime();
 }
 
 void QtEventPump::yield()
@@ -95,6 +104,10 @@ void QtTicker::stop()
 bool QtDialogs::askYesNo(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    // The questions speak of these buttons by name, whether or not Qt's own
+    // Japanese texts are installed.
+    box.button(QMessageBox::Yes)->setText("はい(&Y)");
+    box.button(QMessageBox::No)->setText("いいえ(&N)");
     return box.exec() == QMessageBox::Yes;
 }
 

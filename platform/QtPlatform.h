@@ -18,6 +18,7 @@ public:
     // and not rounded to a timer tick; it aims early by how late waking has
     // lately been, so that the pause ends when it is due, not a wake-up later.
     void pause(int ms) override;
+    QDateTime wallClock() const override;
 
 private:
     std::chrono::steady_clock::time_point start_;

@@ -7,7 +7,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <utility>
 
 namespace kz {
@@ -41,6 +43,28 @@ SDL_RWops* openTagged(const QString& path, const char* tag, const char* tagAt8)
     return rw;
 }
 
+// The ALSA library prints its own errors on stderr: eight lines about a
+// sound card that is not there before SDL even reports the failure, and
+// more for every underrun later. SDL offers no way to keep them off the
+// terminal, so its error handler is replaced by one that says nothing; the
+// game says what matters in one line. Looked up at run time: SDL may be
+// built without ALSA, or load it only when it is tried.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void quietAlsa(const char*, int, const char*, int, const char*, ...)
+{
+}
+
+void setAlsaErrorHandler(AlsaErrorHandler handler)
+{
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa)
+        return;
+    if (auto set = reinterpret_cast<int (*)(AlsaErrorHandler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
+        set(handler);
+    // Left loaded: the handler must outlive any use of the library.
+}
+
 } // namespace
 
 QString FindSoundFont()
@@ -60,9 +84,17 @@ SdlAudio::SdlAudio()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (mixerTaken)
         return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    setAlsaErrorHandler(quietAlsa);
+    // The one line said when there is no sound; the game goes on without.
+    auto silent = [] {
+        std::fprintf(stderr, "kezora: no sound device (%s); the game runs silent\n", SDL_GetError());
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        silent();
         return;
+    }
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+        silent();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -13,6 +13,16 @@ void VirtualClock::advanceTo(double t)
         onAdvance(now_);
 }
 
+QDateTime VirtualClock::wallClock() const
+{
+    return start_.addMSecs(static_cast<qint64>(now_));
+}
+
+void VirtualClock::setWallClock(const QDateTime& at)
+{
+    start_ = at.addMSecs(-static_cast<qint64>(now_));
+}
+
 void VirtualTicker::start(int intervalMs, std::function<void()> tick)
 {
     tick_ = std::move(tick);

@@ -11,17 +11,22 @@
 namespace kz {
 
 // Time moves only when the game pauses (or a driver moves it), so a whole
-// tournament runs in a fraction of a second and always the same way.
+// tournament runs in a fraction of a second and always the same way. The
+// date moves with it, from a fixed start that a test or script may set.
 class VirtualClock final : public Clock {
 public:
     double now() const override { return now_; }
     void pause(int ms) override { advanceTo(now_ + ms); }
+    QDateTime wallClock() const override;
+    // The date and time it is now; it moves on with the virtual time.
+    void setWallClock(const QDateTime& at);
     void advanceTo(double t);
     // Called whenever time moves on, before the pause returns.
     std::function<void(double)> onAdvance;
 
 private:
     double now_ = 0;
+    QDateTime start_{QDate(2026, 4, 1), QTime(10, 0)}; // the date at virtual time 0
 };
 
 // The repeating timer on virtual time: ticks are due every interval and fire

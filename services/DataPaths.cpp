@@ -54,14 +54,4 @@ QString FindAssetDir(const QString& programDir)
     return programDir;
 }
 
-QString RuntimeDir()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && writableFolder(runtime))
-        return runtime;
-    const QString data = UserDataDir();
-    QDir().mkpath(data);
-    return data;
-}
-
 } // namespace kz

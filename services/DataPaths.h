@@ -24,7 +24,4 @@ QString UserDataDir();
 // game's files, else the program's own folder (a build tree).
 QString FindAssetDir(const QString& programDir);
 
-// $XDG_RUNTIME_DIR when it is a usable folder, else the user's data folder.
-QString RuntimeDir();
-
 } // namespace kz

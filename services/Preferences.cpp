@@ -44,6 +44,16 @@ int readInt(const QSettings& file, const char* key, int low, int high, int fallb
 // A place on any screen of any size there is, nothing absurd.
 constexpr int kFarthest = 100000;
 
+// QSettings reads the whole file, and reads it again before it writes: it
+// may only meet a small regular file (or none). Anything else is left alone.
+constexpr qint64 kMaxPreferencesBytes = 64 * 1024;
+
+bool settingsMayOpen(const QString& path)
+{
+    const ReadFailure f = CheckFile(path, kMaxPreferencesBytes);
+    return f == ReadFailure::None || f == ReadFailure::Missing;
+}
+
 } // namespace
 
 QString PreferencesPath()
@@ -54,6 +64,8 @@ QString PreferencesPath()
 Preferences ReadPreferences(const QString& path)
 {
     Preferences prefs;
+    if (!settingsMayOpen(path))
+        return prefs;
     const QSettings file(path, QSettings::IniFormat);
     prefs.effects = readBool(file, "sound/effects", prefs.effects);
     prefs.music = readBool(file, "sound/music", prefs.music);
@@ -75,6 +87,8 @@ Preferences ReadPreferences(const QString& path)
 
 bool WritePreferences(const QString& path, const Preferences& prefs)
 {
+    if (!settingsMayOpen(path))
+        return false;
     QSettings file(path, QSettings::IniFormat);
     file.setValue("sound/effects", prefs.effects);
     file.setValue("sound/music", prefs.music);

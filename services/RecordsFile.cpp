@@ -160,7 +160,7 @@ SettingsValues ParseSettings(const QByteArray& bytes)
 
 std::optional<QByteArray> ReadSettingsFile(const QString& path)
 {
-    return sys().files->read(path);
+    return sys().files->read(path, kMaxSettingsBytes).bytes;
 }
 
 bool WriteSettingsFile(const SettingsLines& lines)

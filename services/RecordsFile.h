@@ -42,7 +42,11 @@ std::optional<double> ParseRecord(const QString& line);
 // same value, in plain digits, a leading space when not negative.
 QString FormatRecord(double v);
 
-// The file's bytes; nullopt when there is none or it cannot be read.
+// Seven short lines; anything larger is not a records file.
+constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
+// The file's bytes; nullopt when there is none or it cannot be read (not a
+// regular file, larger than kMaxSettingsBytes).
 std::optional<QByteArray> ReadSettingsFile(const QString& path);
 // Writes the seven lines to SettingsPath(), making the data folder first
 // when it is one of its own. False when the file could not be written.

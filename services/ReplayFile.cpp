@@ -1,10 +1,12 @@
 #include "services/ReplayFile.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDate>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTime>
+#include <algorithm>
 
 namespace kz {
 
@@ -33,26 +35,92 @@ QString cleanName(const QString& name)
 }
 
 // A whole number of at most nine digits, nothing else.
-std::optional<int> count(const QString& s)
+std::optional<int> count(QByteArrayView s)
 {
     if (s.isEmpty() || s.size() > 9)
         return std::nullopt;
     int v = 0;
-    for (QChar c : s) {
+    for (char c : s) {
         if (c < '0' || c > '9')
             return std::nullopt;
-        v = 10 * v + (c.unicode() - '0');
+        v = 10 * v + (c - '0');
     }
     return v;
 }
 
-std::optional<int> countIn(const QString& s, int lo, int hi)
+std::optional<int> countIn(QByteArrayView s, int lo, int hi)
 {
     const auto v = count(s);
     if (!v || *v < lo || *v > hi)
         return std::nullopt;
     return v;
 }
+
+// Checked a piece at a time, each ending at a line end (never inside a
+// character), so that no decoded copy of the whole file is made.
+bool validUtf8(QByteArrayView bytes)
+{
+    constexpr qsizetype kPiece = 64 * 1024;
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (qsizetype from = 0; from < bytes.size();) {
+        qsizetype to = std::min(bytes.size(), from + kPiece);
+        if (to < bytes.size()) {
+            const qsizetype lf = bytes.indexOf('\n', to);
+            to = lf < 0 ? bytes.size() : lf + 1;
+        }
+        const QString piece = dec(bytes.sliced(from, to - from));
+        if (dec.hasError())
+            return false;
+        from = to;
+    }
+    return true;
+}
+
+// The file's lines in order, each without its line end (LF or CR LF). After
+// the last line end there is one more, empty line, as a split would give.
+class Lines {
+public:
+    explicit Lines(QByteArrayView bytes) : bytes_(bytes) {}
+    // No line left, or only the empty one after the last line end.
+    bool truncated() const { return at_ >= bytes_.size(); }
+    QByteArrayView next()
+    {
+        if (at_ > bytes_.size())
+            return {};
+        const qsizetype lf = bytes_.indexOf('\n', at_);
+        const qsizetype end = lf < 0 ? bytes_.size() : lf;
+        QByteArrayView line = bytes_.sliced(at_, end - at_);
+        at_ = end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype at_ = 0;
+};
+
+// The words of a line, split at every single space (two spaces make an empty word).
+class Words {
+public:
+    explicit Words(QByteArrayView line) : line_(line) {}
+    bool atEnd() const { return at_ > line_.size(); }
+    QByteArrayView next()
+    {
+        if (atEnd())
+            return {};
+        const qsizetype sp = line_.indexOf(' ', at_);
+        const qsizetype end = sp < 0 ? line_.size() : sp;
+        const QByteArrayView word = line_.sliced(at_, end - at_);
+        at_ = end + 1;
+        return word;
+    }
+
+private:
+    QByteArrayView line_;
+    qsizetype at_ = 0;
+};
 
 bool validDate(const QString& s)
 {
@@ -121,87 +189,82 @@ ReplayRead ParseReplay(const QByteArray& raw)
     };
     if (raw.size() > kMaxReplayBytes)
         return refuse(QCoreApplication::translate("File", "ファイルが大きすぎます"));
-    const QByteArray bytes = raw.startsWith(kUtf8Mark) ? raw.mid(3) : raw;
-    QStringDecoder dec(QStringDecoder::Utf8);
-    const QString text = dec(bytes);
-    if (dec.hasError())
+    // Read where it lies, a line at a time: no decoded copy of the whole and
+    // no list of its lines, so a file of nothing but line feeds costs nothing.
+    const QByteArrayView bytes = QByteArrayView(raw).startsWith(kUtf8Mark) ? QByteArrayView(raw).sliced(3)
+                                                                           : QByteArrayView(raw);
+    if (!validUtf8(bytes))
         return refuse(QCoreApplication::translate("File", "文字コードが正しくありません"));
-    QStringList lines = text.split('\n');
-    for (QString& l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    if (lines.value(0) != QLatin1String(kHeader))
-        return refuse(lines.value(0).startsWith("kezora replay ") ? QCoreApplication::translate("File", "この版のケゾラでは読めないリプレイです")
-                                                                   : QCoreApplication::translate("File", "ケゾラのリプレイではありません"));
+    Lines lines(bytes);
+    const QByteArrayView header = lines.next();
+    if (header != kHeader)
+        return refuse(header.startsWith("kezora replay ") ? QCoreApplication::translate("File", "この版のケゾラでは読めないリプレイです")
+                                                          : QCoreApplication::translate("File", "ケゾラのリプレイではありません"));
 
     Routine r;
-    qsizetype at = 1;
+    qsizetype at = 1; // the line being read, counted from 0
     auto badLine = [&]() { return refuse(QCoreApplication::translate("File", "%1行目が正しくありません").arg(at + 1)); };
     // The fixed lines, "key value", in this order.
-    auto value = [&](const QString& key) -> std::optional<QString> {
-        if (at >= lines.size())
-            return std::nullopt;
-        const QString& l = lines[at];
-        if (l == key)
-            return QString();
-        if (!l.startsWith(key + ' '))
-            return std::nullopt;
-        return l.mid(key.size() + 1);
-    };
-    auto truncated = [&]() { return at >= lines.size() || (at == lines.size() - 1 && lines[at].isEmpty()); };
-
     const char* keys[] = {"name", "seat", "match", "wait", "date", "points", "yields"};
     for (const char* key : keys) {
-        if (truncated())
+        if (lines.truncated())
             return refuse(QCoreApplication::translate("File", "途中で切れています"));
-        const auto v = value(key);
-        if (!v)
-            return badLine();
-        const QString k = key;
-        if (k == "name") {
-            if (!validName(*v))
+        const QByteArrayView l = lines.next();
+        const QByteArrayView k(key);
+        QByteArrayView v;
+        if (l != k) {
+            if (!l.startsWith(k) || l.size() == k.size() || l[k.size()] != ' ')
                 return badLine();
-            r.name = *v;
+            v = l.sliced(k.size() + 1);
+        }
+        if (k == "name") {
+            // Decoded as it stands: a name may begin with U+FEFF.
+            QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            const QString name = dec(v);
+            if (!validName(name))
+                return badLine();
+            r.name = name;
         } else if (k == "seat") {
-            if (*v == "practice") {
+            if (v == "practice") {
                 r.seat = Routine::kPractice;
             } else {
-                const auto n = countIn(*v, 1, 4);
+                const auto n = countIn(v, 1, 4);
                 if (!n)
                     return badLine();
                 r.seat = *n - 1;
             }
         } else if (k == "match") {
-            const auto n = countIn(*v, 1, 10);
+            const auto n = countIn(v, 1, 10);
             if (!n)
                 return badLine();
             r.match = *n;
         } else if (k == "wait") {
-            const auto n = countIn(*v, 5, 60);
+            const auto n = countIn(v, 5, 60);
             if (!n)
                 return badLine();
             r.frameWait = *n;
         } else if (k == "date") {
-            if (!validDate(*v))
+            const QString date = QString::fromLatin1(v);
+            if (!validDate(date))
                 return badLine();
-            r.date = *v;
+            r.date = date;
         } else if (k == "points") {
-            const QStringList p = v->split(' ');
-            if (p.size() != 4)
-                return badLine();
+            Words p(v);
             int n[4];
-            for (int i = 0; i < 4; ++i) {
-                const auto x = countIn(p[i], 0, 10);
-                if (!x)
+            for (int& x : n) {
+                const auto value = p.atEnd() ? std::nullopt : countIn(p.next(), 0, 10);
+                if (!value)
                     return badLine();
-                n[i] = *x;
+                x = *value;
             }
+            if (!p.atEnd())
+                return badLine();
             r.smallTech = n[0];
             r.bigTech = n[1];
             r.fault = n[2];
             r.charm = n[3];
         } else {
-            const auto n = countIn(*v, 0, kMaxReplayYields);
+            const auto n = countIn(v, 0, kMaxReplayYields);
             if (!n)
                 return badLine();
             r.yields = *n;
@@ -210,35 +273,32 @@ ReplayRead ParseReplay(const QByteArray& raw)
     }
 
     for (;; ++at) {
-        if (truncated())
+        if (lines.truncated())
             return refuse(QCoreApplication::translate("File", "途中で切れています"));
-        const QString& l = lines[at];
+        const QByteArrayView l = lines.next();
         if (l == "end")
             break;
         // "YIELD RUN..." with each run "hN" or "fN", the controls alternating.
-        const QStringList p = l.split(' ');
-        if (p.size() < 2 || p.size() > 1 + 2 * kMaxPressesPerYield)
+        Words p(l);
+        const auto y = countIn(p.next(), 0, r.yields - 1);
+        if (!y || (!r.presses.empty() && *y <= r.presses.back().yield) || p.atEnd())
             return badLine();
-        const auto y = countIn(p[0], 0, r.yields - 1);
-        if (!y || (!r.presses.empty() && *y <= r.presses.back().yield))
-            return badLine();
-        PressesAt at{*y, {}};
-        for (qsizetype i = 1; i < p.size(); ++i) {
-            const QString& w = p[i];
+        PressesAt presses{*y, {}};
+        while (!p.atEnd()) {
+            const QByteArrayView w = p.next();
             const bool hand = w.startsWith('h');
-            const auto n = countIn(w.mid(1), 1, kMaxPressesPerYield);
-            if ((!hand && !w.startsWith('f')) || !n || (!at.runs.empty() && at.runs.back().hand == hand))
+            const auto n = countIn(w.sliced(std::min<qsizetype>(1, w.size())), 1, kMaxPressesPerYield);
+            if ((!hand && !w.startsWith('f')) || !n || (!presses.runs.empty() && presses.runs.back().hand == hand))
                 return badLine();
-            at.runs.push_back({hand, *n});
+            presses.runs.push_back({hand, *n});
+            if (presses.hand() > kMaxPressesPerYield || presses.foot() > kMaxPressesPerYield)
+                return badLine();
         }
-        if (at.hand() > kMaxPressesPerYield || at.foot() > kMaxPressesPerYield)
-            return badLine();
-        r.presses.push_back(std::move(at));
+        r.presses.push_back(std::move(presses));
     }
     // Nothing but the final line end after "end".
-    for (qsizetype k = at + 1; k < lines.size(); ++k)
-        if (!lines[k].isEmpty() || k != lines.size() - 1)
-            return refuse(QCoreApplication::translate("File", "%1行目が正しくありません").arg(k + 1));
+    if (!lines.truncated())
+        return refuse(QCoreApplication::translate("File", "%1行目が正しくありません").arg(at + 2));
     out.routine = std::move(r);
     return out;
 }

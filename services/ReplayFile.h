@@ -44,7 +44,9 @@ struct Routine {
 
 // Limits a file must keep to. A player can draw a pass out for as long as
 // they like, so the yields allow hours of it; a file past them is refused.
-constexpr qsizetype kMaxReplayBytes = 8 * 1024 * 1024;
+// A routine fills a few kilobytes; the size limit keeps what reading the
+// largest file costs (its routine in memory) to a few tens of megabytes.
+constexpr qsizetype kMaxReplayBytes = 1024 * 1024;
 constexpr int kMaxReplayYields = 10000000;
 constexpr int kMaxPressesPerYield = 999; // of each control
 constexpr int kMaxReplayName = 64; // characters

@@ -158,7 +158,9 @@ std::unique_ptr<QDialog> MakeTableDialog(QWidget* parent, const QString& title, 
     for (int c = 0; c < table->columnCount(); ++c)
         width += table->columnWidth(c);
     const int rows = std::clamp(static_cast<int>(view.rows.size()), 1, 12);
-    table->setMinimumSize(width, header->height() + rows * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth() + 2);
+    // The header as tall as it will be shown: its height is not known before then.
+    table->setMinimumSize(width, header->sizeHint().height() + rows * table->verticalHeader()->defaultSectionSize()
+                                     + 2 * table->frameWidth() + 2);
     layout->addWidget(table);
     auto* buttons = new QDialogButtonBox(choosing ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Ok,
                                          box.get());

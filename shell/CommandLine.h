@@ -1,6 +1,7 @@
 #pragma once
-// The program's only options: --version and --help. Anything else starts the
-// game as before.
+// The program's own options: --version and --help. Qt's options (-platform,
+// -display, -session, ...), which desktops and session managers pass, are
+// left to Qt; anything else is reported instead of starting the game.
 
 #include <QString>
 #include <optional>
@@ -14,7 +15,7 @@ struct CommandLineAnswer {
 };
 
 // What to print and the exit code when the arguments ask for an answer
-// instead of the game; nullopt to start the game.
+// instead of the game (or are wrong); nullopt to start the game.
 std::optional<CommandLineAnswer> AnswerCommandLine(int argc, const char* const* argv);
 
 } // namespace kz

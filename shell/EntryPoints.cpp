@@ -27,11 +27,16 @@ void QuitGame()
     sys().note("quit");
     // A record set since the last save must not be lost on the way out,
     // nor a routine just kept.
+    SaveGameNow();
+    sys().requestQuit();
+    QCoreApplication::quit();
+}
+
+void SaveGameNow()
+{
     SaveSettings();
     FlushKeptRoutines();
     FlushRecords();
-    sys().requestQuit();
-    QCoreApplication::quit();
 }
 
 } // namespace kz

@@ -12,4 +12,7 @@ void guarded(const std::function<void()>& handler);
 // Ends the program at once, from wherever it is (close box, 終了).
 void QuitGame();
 
+// Writes what ending the program writes, and goes on (a logout asks first).
+void SaveGameNow();
+
 } // namespace kz

@@ -65,6 +65,11 @@ QString HelpPageName()
     return Phrase::translate("Panel", "Kez.htm").text();
 }
 
+namespace {
+// The help page with its text; its pictures are files of their own.
+constexpr qint64 kMaxHelpPageBytes = 16 * 1024 * 1024;
+} // namespace
+
 QString HelpPagePath()
 {
     return sys().assetPath(HelpPageName());
@@ -80,7 +85,7 @@ void OpenHelpPage(const std::function<bool(const QUrl&)>& open)
     const QString path = HelpPagePath();
     PlaySound(10);
     // A page the game cannot read, the browser could not show either.
-    if (sys().files->read(path) && open(QUrl::fromLocalFile(path)))
+    if (sys().files->read(path, kMaxHelpPageBytes) && open(QUrl::fromLocalFile(path)))
         return;
     //: %1 is the help page's path.
     sys().dialogs->warn(Phrase::translate("Menu", "Kez.htm を開く").text(),

@@ -94,12 +94,7 @@ void PlayReplayFile(const QString& path)
     if (!IdleForSession())
         return;
     const QString name = QFileInfo(path).fileName();
-    const auto bytes = sys().files->read(path);
-    if (!bytes) {
-        refuse(name, Phrase::translate("File", "ファイルを開けません").text());
-        return;
-    }
-    const ReplayRead read = ParseReplay(*bytes);
+    const ReplayRead read = ReadReplayFile(path);
     if (!read.routine) {
         refuse(name, read.problem);
         return;

@@ -8,6 +8,9 @@
 #include "shell/CommandLine.h"
 #include "shell/Controllers.h"
 #include "shell/Display.h"
+#include "shell/EndBySignal.h"
+#include "shell/EntryPoints.h"
+#include "shell/OneCopy.h"
 #include "shell/SoundMenu.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
@@ -20,6 +23,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 
@@ -61,13 +65,21 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(KEZORA_VERSION);
     // Wayland and the desktop match the window to its desktop entry by this.
     QGuiApplication::setDesktopFileName(KEZORA_APP_ID);
-    // A second copy ends at once, silently, before it shows or plays anything;
-    // it only asks the running one to come to the front.
-    kz::SingleInstance instance(kz::RuntimeDir());
-    if (!instance.acquired()) {
-        instance.raiseRunning();
-        return 0;
-    }
+    // The player's language, else the desktop's, from the start: the title,
+    // the board and any message before them speak it.
+    const QString kept = kz::ReadPreferences(kz::PreferencesPath()).language;
+    kz::UseLanguage(kz::GameLanguages().contains(kept) ? kept
+                                                       : kz::LanguageForDesktop(QLocale::system().uiLanguages()));
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const kz::DataLocation data = kz::ResolveDataLocation(appDir, kz::UserDataDir());
+    // One copy per data folder. A second copy ends at once, before it shows
+    // or plays anything, and only asks the running one to come to the front;
+    // a start that cannot make the lock says why and ends.
+    kz::SingleInstance instance(data.dataDir, qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (const auto rc = kz::SettleOneCopy(instance))
+        return *rc;
+    kz::EndBySignal ending;
+
     kz::SteadyClock clock;
     kz::QtEventPump pump;
     kz::BoardDialogs dialogs;
@@ -77,9 +89,8 @@ int main(int argc, char** argv)
     kz::QtTicker ticker;
     kz::Platform platform;
     platform.use(clock, pump, dialogs, audio, trace, files, ticker);
-    platform.appDir = QCoreApplication::applicationDirPath();
+    platform.appDir = appDir;
     platform.assetDir = kz::FindAssetDir(platform.appDir);
-    const kz::DataLocation data = kz::ResolveDataLocation(platform.appDir, kz::UserDataDir());
     platform.dataDir = data.dataDir;
     platform.migrateFrom = data.migrateFrom;
     platform.keepRecords = true;
@@ -94,11 +105,6 @@ int main(int argc, char** argv)
         instance.onRaise([&window] { raiseGame(window); });
         kz::LoadPreferences(kz::PreferencesPath());
         const kz::Preferences& prefs = kz::CurrentPreferences();
-        // The player's language, else the desktop's; then the title and the
-        // board speak it from the start.
-        kz::UseLanguage(kz::GameLanguages().contains(prefs.language)
-                            ? prefs.language
-                            : kz::LanguageForDesktop(QLocale::system().uiLanguages()));
         kz::DisplayControl& display = *window.display();
         display.setScaleChoice(prefs.scale);
         display.setFullScreenOnShow(prefs.fullScreen);
@@ -113,8 +119,20 @@ int main(int argc, char** argv)
         QObject::connect(&display, &kz::DisplayControl::changed, &window, [&display] {
             kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), std::nullopt);
         });
-        rc = app.exec();
-        kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+        // A logout first asks what is to be kept; the game keeps what 終了
+        // keeps, in case the session ends it without asking again. It is
+        // not started again with the next session.
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&display](QSessionManager& session) {
+            session.setRestartHint(QSessionManager::RestartNever);
+            kz::SaveGameNow();
+            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+        });
+        ending.gameRunning();
+        // Ended before the game ran, nothing was changed that needs keeping.
+        if (!ending.endedDuringStart()) {
+            rc = app.exec();
+            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+        }
         instance.onRaise(nullptr);
         dialogs.setParent(nullptr);
     }

@@ -18,6 +18,8 @@
 #include <memory>
 #include <ostream>
 #include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using kz::SdlAudio;
 
@@ -203,6 +205,39 @@ TEST(SdlAudioWithoutDevice, EveryCallIsSilentAndHarmless)
         EXPECT_EQ(audio.musicMode(), QString());
     }
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// The ALSA library's own error lines stay off the terminal; the game says,
+// in one line, that it runs silent. A PCM that no machine has makes ALSA
+// fail (and, left to itself, complain) wherever the test runs.
+TEST(SdlAudioWithoutDevice, OneLineSaysTheGameRunsSilent)
+{
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(err[1], 2);
+        close(err[0]);
+        close(err[1]);
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        setenv("AUDIODEV", "kezora_no_such_pcm", 1);
+        const SdlAudio audio;
+        _exit(audio.isOpen() ? 1 : 0);
+    }
+    close(err[1]);
+    QByteArray said;
+    char buf[4096];
+    for (ssize_t got; (got = read(err[0], buf, sizeof buf)) > 0;)
+        said.append(buf, got);
+    close(err[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the device opened";
+    const QList<QByteArray> lines = said.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1) << said.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("kezora: no sound device (") && lines[0].endsWith("); the game runs silent"))
+        << said.toStdString();
 }
 
 TEST_F(SdlAudioOnDisk, EffectComesOutAndANewOneCutsTheOldOff)

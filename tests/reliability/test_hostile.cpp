@@ -15,13 +15,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <SDL_mixer.h>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,11 +180,12 @@ TEST(HostileFolder, OneThatCannotTakeTheFileStillPlaysAWholeTournament)
 
 namespace {
 
-// Runs kezora-sim on a script with writes limited to `limit` bytes a file, as
-// on a disk that is full; the signal a too-long write raises is ignored, so
-// the write fails as it would on a full disk. The transcript comes back
-// through a pipe, which the limit does not touch.
-int simWithFullDisk(const QString& scriptPath, QByteArray& transcript, rlim_t limit)
+// Runs kezora-sim on a script in a child with one resource limited. With
+// RLIMIT_FSIZE, writes are limited to `limit` bytes a file, as on a disk that
+// is full; the signal a too-long write raises is ignored, so the write fails
+// as it would on a full disk. The transcript comes back through a pipe, which
+// the limit does not touch. A run that takes a minute is ended (-1).
+int simWithLimit(const QString& scriptPath, QByteArray& transcript, int resource, rlim_t limit)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -193,18 +197,32 @@ int simWithFullDisk(const QString& scriptPath, QByteArray& transcript, rlim_t li
         close(out[1]);
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit r{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &r);
+        setrlimit(resource, &r);
         const QByteArray script = QFile::encodeName(scriptPath);
         execl(KEZORA_SIM, KEZORA_SIM, script.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
+    int status = 0;
+    for (int waited = 0;; waited += 10) {
+        char buf[65536];
+        for (ssize_t got; (got = read(out[0], buf, sizeof buf)) > 0;)
+            transcript.append(buf, got);
+        if (waitpid(child, &status, WNOHANG) == child)
+            break;
+        if (waited > 60000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            close(out[0]);
+            return -1;
+        }
+        usleep(10000);
+    }
     char buf[65536];
     for (ssize_t got; (got = read(out[0], buf, sizeof buf)) > 0;)
         transcript.append(buf, got);
     close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -222,7 +240,7 @@ TEST(HostileFolder, AFullDiskLosesNothingAlreadySaved)
     const QString script = dir.filePath("full.txt");
     writeAll(script, ("appdir " + app + "\nplayers 4\n" + "name 0 " + QString(60, QChar(0x9577)) + "\nautoplay all\nstart\n").toUtf8());
     QByteArray t;
-    const int rc = simWithFullDisk(script, t, static_cast<rlim_t>(before.size() + 20));
+    const int rc = simWithLimit(script, t, RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + 20));
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(t.contains("settings save failed")) << t.right(500).toStdString();
     EXPECT_FALSE(t.contains(" settings save\n"));
@@ -234,4 +252,36 @@ TEST(HostileFolder, AFullDiskLosesNothingAlreadySaved)
     EXPECT_TRUE(next.transcript.filter(QRegularExpression("^\\d+ dialog ")).isEmpty());
     EXPECT_TRUE(next.transcript.contains("state RECORD 512.5"));
     EXPECT_TRUE(next.transcript.contains("state RECORD_NAME 前回の人"));
+}
+
+TEST(HostileFiles, NoneIsReadWholeNorWaitedOn)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not fit a data limit";
+#endif
+    // Named as the game's own files: a 300 MB file (sparse), 8 MB of line
+    // feeds, a FIFO, a device, and a records file that is a FIFO.
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    QDir().mkpath(data);
+    QFile huge(data + "/replay-best.txt");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(300LL * 1000 * 1000));
+    huge.close();
+    const QByteArray feeds(8 * 1000 * 1000, '\n');
+    writeAll(data + "/replay-seat1.txt", feeds);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data + "/replay-seat2.txt").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", data + "/replay-practice.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data + "/Kez.ini").constData(), 0600), 0);
+    const QString script = dir.filePath("script.txt");
+    writeAll(script, ("datadir " + data + "\nanswer yes\nat 0 menu replay\nanswer cancel\n").toUtf8());
+    QByteArray t;
+    // The game itself lives in well under 100 MB; any of these read whole would not.
+    const int rc = simWithLimit(script, t, RLIMIT_DATA, 100 * 1000 * 1000);
+    EXPECT_EQ(rc, 0) << t.right(300).toStdString();
+    EXPECT_TRUE(t.contains(" dialog yesno 初期データーの作成 ")) << "a records file that is no file is as good as none";
+    EXPECT_TRUE(t.contains("最高の演技　（読めません） / 選手1の最後　（読めません） / 選手2の最後　（読めません） / "
+                           "最後の練習　（読めません） -> (cancel)"))
+        << t.right(600).toStdString();
+    EXPECT_EQ(QFileInfo(data + "/replay-best.txt").size(), 300LL * 1000 * 1000);
+    EXPECT_EQ(readAll(data + "/replay-seat1.txt"), feeds);
 }

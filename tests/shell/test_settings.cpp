@@ -59,11 +59,26 @@ TEST_F(Settings, FirstRunAnsweredYesWritesTheDefaults)
     LoadSettings();
     ASSERT_EQ(questions(), 1);
     EXPECT_EQ(w.dialogs.asked[0].title, "初期データーの作成");
-    EXPECT_EQ(w.dialogs.asked[0].text,
-              "データーをアプリケーションのある場所に作成します。\nCD-ROMからの起動や保存したくない時はNOを選択して下さい");
+    // Headless, with no data folder of its own: one fixed text.
+    EXPECT_EQ(w.dialogs.asked[0].text, "記録と選手名のデーターを次のフォルダーに作成します。\n~/.local/share/kezora\n"
+                                       "保存したくない時は「いいえ」を選択して下さい");
     EXPECT_EQ(file(), sjis("Morel\r\n\r\n 400\r\nA選手\r\nB選手\r\nC選手\r\nD選手\r\n"));
     EXPECT_EQ(w.s.RECORD_NAME, "Morel");
     EXPECT_EQ(w.s.RECORD, 400);
+}
+
+TEST_F(Settings, TheQuestionNamesTheFolderTheRecordsGoTo)
+{
+    w.platform.dataDir = dir.path() + "/data/kezora/";
+    w.dialogs.answers = {"yes"};
+    LoadSettings();
+    ASSERT_EQ(questions(), 1);
+    const QString text = w.dialogs.asked[0].text;
+    EXPECT_EQ(text.section('\n', 1, 1), dir.path() + "/data/kezora") << text.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.path() + "/data/kezora/Kez.ini"));
+    // Nothing of the old wording: no CD-ROM, no button the box does not have.
+    EXPECT_FALSE(text.contains("CD-ROM") || text.contains("NO") || text.contains("アプリケーション")) << text.toStdString();
+    EXPECT_TRUE(text.contains("「いいえ」"));
 }
 
 TEST_F(Settings, FirstRunAnsweredNoNeverTouchesTheFile)

@@ -7,11 +7,13 @@
 #include "support/TestWorld.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 
 using namespace kz;
 
@@ -122,6 +124,19 @@ TEST(Preferences, BadValuesTakeTheirDefaultsOneByOne)
     p = ReadPreferences(path);
     EXPECT_EQ(p.scale, 0);
     EXPECT_FALSE(p.position.has_value()) << "half a place is no place";
+
+    // Not a small regular file: never opened by QSettings, which would read
+    // it whole or wait on it for good, and never written over.
+    const QString fifo = dir.path() + "/fifo.conf", big = dir.path() + "/big.conf";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QByteArray bigText = "[sound]\nvolume=50\n" + QByteArray(70000, '#');
+    test::writeAll(big, bigText);
+    for (const QString& odd : {fifo, big, dir.path()}) {
+        EXPECT_EQ(ReadPreferences(odd).volume, 100) << odd.toStdString();
+        EXPECT_FALSE(WritePreferences(odd, Preferences{})) << odd.toStdString();
+    }
+    EXPECT_EQ(test::readAll(big), bigText);
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 
     // Random bytes and random lines never crash the reader or give a value the menu cannot show.
     std::mt19937 gen(12);

@@ -3,6 +3,7 @@
 // and closing the title before the game begins.
 
 #include "game/Settings.h"
+#include "platform/QtPlatform.h"
 #include "services/RecordsFile.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
@@ -11,6 +12,7 @@
 #include "support/TestWorld.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QInputDialog>
@@ -19,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -437,6 +440,24 @@ TEST(QtTranslations, WithoutThemTheButtonsStayEnglish)
     const QStringList texts = buttonTexts();
     for (const char* word : {"Yes", "No", "OK", "Cancel"})
         EXPECT_TRUE(texts.contains(word)) << word << " in " << texts.join(", ").toStdString();
+}
+
+// The records question names its No button 「いいえ」: the box labels it so
+// whether or not Qt's Japanese texts are there.
+TEST(QtTranslations, TheQuestionsButtonsAreTheOnesItsTextNames)
+{
+    QtDialogs dialogs;
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            texts << b->text().remove('&');
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(dialogs.askYesNo("初期データーの作成", "?"));
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({"いいえ(N)", "はい(Y)"}));
 }
 
 } // namespace

@@ -328,6 +328,7 @@ TEST(Replay, DamagedFilesAreRefusedWithOneMessageAndNothingElse)
         {"noise.txt", QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10)},
         {"forged.txt", QByteArray(good).replace("match 1\n", "match 99\n")},
         {"flood.txt", QByteArray(good).replace("end\n", "9999999 h999 f999\nend\n")},
+        {"pace.txt", QByteArray(good).replace("wait 55\n", "wait 50\n")}, // not match 1's pace
     };
     const auto idle = run("at 0 menu players 2\n");
     for (const auto& f : files) {
@@ -355,8 +356,18 @@ TEST(Replay, AnUnreadableKeptFileIsListedRefusedAndSetAside)
     EXPECT_EQ(ev[1], "dialog warn リプレイ | このリプレイは再生できません。\\nreplay-best.txt\\n途中で切れています");
     // A new routine becomes the best; the unreadable file is set aside, not lost.
     run(QString("autoplay 0\n") + practiseOnce(data.path(), 1, ""));
-    EXPECT_EQ(readAll(data.filePath("replay-best.damaged.txt")), damaged);
+    EXPECT_EQ(readAll(data.filePath("replay-best.unreadable-1.txt")), damaged);
     EXPECT_EQ(readAll(data.filePath("replay-best.txt")), readAll(data.filePath("replay-practice.txt")));
+}
+
+TEST(Replay, TheListIsDatedByTheScriptsClock)
+{
+    QTemporaryDir data;
+    run(QString("date 2030-12-31 23:59\nautoplay 0\n") + practiseOnce(data.path(), 1, ""));
+    const auto shown = run(QString("datadir %1\nat 0 menu replay\nanswer cancel\n").arg(data.path()));
+    const QStringList asked = events(shown.transcript).filter("dialog choose リプレイ");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("評価 8.75　2030-12-31 23:59 / ")) << asked[0].toStdString();
 }
 
 TEST(Replay, PracticeAndReplaysOnlyWhileIdle)

@@ -55,6 +55,7 @@ public:
         inner_.pause(ms);
         pauses.push_back({start, inner_.now()});
     }
+    QDateTime wallClock() const override { return inner_.wallClock(); }
 
 private:
     SteadyClock inner_;

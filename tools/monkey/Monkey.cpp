@@ -206,11 +206,15 @@ void InvariantChecker::check(const QString& where)
         fault(where, QString("STOP_FLAG %1").arg(s.STOP_FLAG));
 }
 
-Report RunChecked(const QString& scriptText)
+Report RunChecked(const QString& scriptText, const std::function<void(const QString&)>& also)
 {
     Report r;
     InvariantChecker checker;
-    r.outcome = sim::RunSimulation(sim::ParseScript(scriptText), [&](const QString& l) { checker.onLine(l); });
+    r.outcome = sim::RunSimulation(sim::ParseScript(scriptText), [&](const QString& l) {
+        checker.onLine(l);
+        if (also)
+            also(l);
+    });
     r.faults = checker.faults();
     r.checks = checker.checks();
     r.rankings = checker.rankings();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace kz::monkey {
 
@@ -48,7 +49,7 @@ struct Report {
     int rankings = 0;
 };
 
-// Plays the script with the checker watching.
-Report RunChecked(const QString& scriptText);
+// Plays the script with the checker watching; `also` sees every line too.
+Report RunChecked(const QString& scriptText, const std::function<void(const QString&)>& also = {});
 
 } // namespace kz::monkey

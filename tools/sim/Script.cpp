@@ -111,6 +111,10 @@ Script ParseScript(const QString& text)
             script.records = true;
         } else if (key == "answer" && w.size() >= 2) {
             script.answers << line.section(QRegularExpression("\\s+"), 1);
+        } else if (key == "date" && w.size() == 3) {
+            script.date = QDateTime::fromString(w[1] + ' ' + w[2], "yyyy-MM-dd HH:mm");
+            if (!script.date.isValid())
+                fail(lineNo, "date YYYY-MM-DD HH:MM");
         } else if (key == "end" && w.size() == 2) {
             script.endAt = number(w[1], lineNo);
         } else if (key == "start" && w.size() == 1) {

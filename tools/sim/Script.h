@@ -2,6 +2,7 @@
 // The headless driver's script: who plays, how quickly the buttons are
 // pressed, and what the players do when (see docs/sim.md).
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -42,6 +43,7 @@ struct Script {
     QStringList answers;
     std::vector<Event> events;
     double endAt = -1;                // stop the run at this virtual time (-1: when idle)
+    QDateTime date;                   // the wall clock at time 0; invalid: the virtual clock's own
 };
 
 // Throws std::runtime_error with a line number on a malformed script.

@@ -383,6 +383,8 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
     platform.appDir = script.appDir.isEmpty() ? scratch.path() : script.appDir;
     platform.dataDir = script.dataDir;
     platform.keepRecords = script.records;
+    if (script.date.isValid())
+        clock.setWallClock(script.date);
     dialogs.platform = &platform;
     for (const QString& a : script.answers)
         dialogs.answers.push_back(a);

@@ -1,0 +1,45 @@
+#include "shell/OneCopy.h"
+
+#include <QMessageBox>
+#include <cstdio>
+
+namespace kz {
+
+QString NoLockText(const SingleInstance& instance)
+{
+    return "記録を守るためのロックファイルを、次のフォルダーに作れませんでした。\n" + instance.lockDir()
+        + "\n理由: " + instance.problem() + "\n\nこのフォルダーに書き込めるようにしてから、もう一度起動して下さい。";
+}
+
+QString NoLockLine(const SingleInstance& instance)
+{
+    return "kezora: cannot make the lock file in " + instance.lockDir() + ": " + instance.problem() + "\n";
+}
+
+std::optional<int> SettleOneCopy(const SingleInstance& instance)
+{
+    switch (instance.outcome()) {
+    case SingleInstance::Outcome::Acquired:
+        return std::nullopt;
+    case SingleInstance::Outcome::AnotherCopy:
+        // Silent when the running copy came to the front, as a second click
+        // on a menu entry should be.
+        if (!instance.raiseRunning()) {
+            const QString who = instance.holder();
+            std::fputs(("kezora: another copy is running" + (who.isEmpty() ? QString() : " (" + who + ")")
+                        + " with the records in " + instance.lockDir() + "; its window could not be raised\n")
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+        }
+        return 0;
+    case SingleInstance::Outcome::CannotLock:
+        break;
+    }
+    std::fputs(NoLockLine(instance).toLocal8Bit().constData(), stderr);
+    QMessageBox box(QMessageBox::Critical, "ケゾラを起動できません", NoLockText(instance), QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
+
+} // namespace kz
