@@ -87,8 +87,8 @@ void OpenHelpPage(const std::function<bool(const QUrl&)>& open)
     // A page the game cannot read, the browser could not show either.
     if (sys().files->read(path, kMaxHelpPageBytes) && open(QUrl::fromLocalFile(path)))
         return;
-    //: %1 is the help page's path.
     sys().dialogs->warn(Phrase::translate("Menu", "Kez.htm を開く").text(),
+                        //: %1 is the help page's path.
                         Phrase::translate("Dialog", "ヘルプのページを開けませんでした。\n%1").arg(path).text());
 }
 

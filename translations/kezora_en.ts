@@ -81,45 +81,58 @@
 Usage: kezora [--version | --help]
 
 ケゾラ %1 — 床運動トーナメント / a floor-gymnastics tournament.
-引数なしで起動するとゲームが始まります。Without options the game starts.
+引数なしで起動するとゲームが始まります。Without options the game starts;
+動いているときは、そのウィンドウが前に出ます。if it runs, its window comes to the front.
 
   --version  版を表示して終了 / print the version and exit
   --help     この説明を表示して終了 / print this help and exit
+Qt の -platform, -display などもそのまま使えます。Qt&apos;s own options are accepted.
 
 操作 / controls: 手系 (hand) 左ボタン, Z, 無変換 / 足系 (foot) 右ボタン, X, Space
 記録 / records: $XDG_DATA_HOME/kezora/Kez.ini
+設定 / preferences: $XDG_CONFIG_HOME/kezora/kezora.conf
+詳しくは / more: man kezora
 </source>
         <extracomment>kezora --help. %1 is the version. Keep the options&apos; names as they are.</extracomment>
         <translation>Usage: kezora [--version | --help]
 
 Kezora %1 — a floor-gymnastics tournament.
-Without options the game starts.
+Without options the game starts; if it runs, its window comes to the front.
 
   --version  print the version and exit
   --help     print this help and exit
+Qt&apos;s own options, such as -platform and -display, are accepted.
 
 Controls: hand: left button, Z, Muhenkan / foot: right button, X, Space
 Records: $XDG_DATA_HOME/kezora/Kez.ini
+Preferences: $XDG_CONFIG_HOME/kezora/kezora.conf
+More: man kezora
 </translation>
+    </message>
+    <message>
+        <source>Try &apos;kezora --help&apos; for more information.</source>
+        <translation>Try &apos;kezora --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>kezora: unknown option &apos;%1&apos;</source>
+        <translation>kezora: unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>kezora: unexpected argument &apos;%1&apos;</source>
+        <translation>kezora: unexpected argument &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>初期データーの作成</source>
-        <extracomment>%1 is the records file&apos;s path.</extracomment>
         <translation>Create the Records File</translation>
-    </message>
-    <message>
-        <source>データーをアプリケーションのある場所に作成します。
-CD-ROMからの起動や保存したくない時はNOを選択して下さい</source>
-        <translation>Your records and player names will be saved in a file.
-Choose No to play without saving (for example from a read-only disc).</translation>
     </message>
     <message>
         <source>データーを作成できませんでした。
 %1
 記録と選手名は保存されませんが、このまま遊べます。</source>
+        <extracomment>%1 is the records file&apos;s path.</extracomment>
         <translation>The records file could not be created.
 %1
 Your records and player names will not be saved, but you can play on.</translation>
@@ -131,6 +144,7 @@ Your records and player names will not be saved, but you can play on.</translati
     <message>
         <source>ヘルプのページを開けませんでした。
 %1</source>
+        <extracomment>%1 is the help page&apos;s path.</extracomment>
         <translation>The help page could not be opened.
 %1</translation>
     </message>
@@ -144,6 +158,40 @@ Up to 6 characters</translation>
     <message>
         <source>選手名の登録</source>
         <translation>Player Name</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>記録と選手名のデーターを次のフォルダーに作成します。
+%1
+保存したくない時は「いいえ」を選択して下さい</source>
+        <extracomment>The first-run question: %1 is the folder the records go to.</extracomment>
+        <translation>Your records and player names will be saved in this folder:
+%1
+Choose No to play without saving them.</translation>
+    </message>
+    <message>
+        <source>記録を守るためのロックファイルを、次のフォルダーに作れませんでした。
+%1
+理由: %2
+
+このフォルダーに書き込めるようにしてから、もう一度起動して下さい。</source>
+        <extracomment>%1 the records folder, %2 why the lock file could not be made there.</extracomment>
+        <translation>The lock file that guards your records could not be made in this folder:
+%1
+Reason: %2
+
+Make the folder writable, then start the game again.</translation>
+    </message>
+    <message>
+        <source>ケゾラを起動できません</source>
+        <translation>Kezora Cannot Start</translation>
     </message>
 </context>
 <context>
@@ -212,10 +260,6 @@ Up to 6 characters</translation>
         <translation>not a Kezora statistics file</translation>
     </message>
     <message>
-        <source>ファイルを開けません</source>
-        <translation>the file cannot be opened</translation>
-    </message>
-    <message>
         <source>%1：%2
 → %3 として残しました</source>
         <extracomment>A damaged file (%1), what is wrong with it (%2) and the name it was set aside under (%3).</extracomment>
@@ -228,6 +272,22 @@ Up to 6 characters</translation>
         <extracomment>A damaged file (%1) that could not be set aside, and what is wrong with it (%2).</extracomment>
         <translation>%1: %2
 (left as it is; nothing is saved this time)</translation>
+    </message>
+    <message>
+        <source>速さが試合と合っていません</source>
+        <translation>its pace is not its match&apos;s</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>the file is missing</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a plain file</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>the file cannot be read</translation>
     </message>
 </context>
 <context>
@@ -381,9 +441,7 @@ Up to 6 characters</translation>
     </message>
     <message>
         <source>Kez.htm を開く</source>
-        <extracomment>The help menu&apos;s item that opens the help page in the browser.
-----------
-%1 is the help page&apos;s path.</extracomment>
+        <extracomment>The help menu&apos;s item that opens the help page in the browser.</extracomment>
         <translation>Open the Help Page</translation>
     </message>
     <message>
