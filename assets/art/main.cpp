@@ -1,8 +1,8 @@
 // kezora-artgen OUTDIR [--frames] [--words CODE=FILE.qm]...: writes every
 // picture of the game as PNG. With --frames it also writes each motion's
 // frames for previewing. Each --words draws the pictures that carry words
-// (the board, the arena, the title) again in that translation, as
-// NAME.CODE.png.
+// (the board, the arena, the title, the help page's mat) again in that
+// translation, as NAME.CODE.png.
 #include "pictures.h"
 
 #include <QDir>
@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
             continue;
         }
         setPictureWords(&words);
-        const std::vector<Named> worded = {{"M_BG", arena(kao)}, {"HAI", board(kao)}, {"TIT", title(kao)}};
+        const QImage wordedArena = arena(kao);
+        const std::vector<Named> worded = {{"M_BG", wordedArena}, {"HAI", board(kao)}, {"TIT", title(kao)},
+                                           {"help-mat", helpMat(cha, mask, wordedArena)}};
         for (const Named& p : worded)
             ok &= p.image.convertToFormat(QImage::Format_RGB32).save(dir + "/" + p.name + "." + code + ".png", "PNG");
         setPictureWords(nullptr);

@@ -48,6 +48,8 @@ QImage contactSheet(const std::vector<Named>& pictures);
 
 // The help page's pictures: help-mat and one key-frame strip per move.
 std::vector<Named> helpPictures(const QImage& cha, const QImage& mask, const QImage& bg);
+// help-mat alone: its arena carries words, so each translation has its own.
+QImage helpMat(const QImage& cha, const QImage& mask, const QImage& bg);
 
 // Motions as frame lists (cell, dx, dy) for the contact sheet and previews.
 struct Frame {

@@ -10,13 +10,17 @@
 #include "services/Preferences.h"
 #include "shell/Captions.h"
 #include "shell/LanguageMenu.h"
+#include "shell/Menus.h"
 #include "shell/Translations.h"
 #include "support/TestWorld.h"
 #include "world/Language.h"
 #include "world/Romaji.h"
 #include "world/Text.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -232,4 +236,26 @@ TEST_F(InEnglish, SwitchingChangesTheWordsShownAtOnce)
     EXPECT_EQ(a.L_MES1->text(), QString::fromUtf8("予選 1試合目(B.L. 62)"));
     EXPECT_EQ(a.MENU1[0]->text(), QString::fromUtf8("開始"));
     EXPECT_EQ(a.HAI->image(), board) << "and back in Japanese, pixel for pixel";
+}
+
+// ヘルプ opens the page of the language in use, and every page finds the
+// pictures it shows beside it.
+TEST_F(InEnglish, EachLanguageOpensItsOwnHelpPageWithItsPictures)
+{
+    EXPECT_EQ(HelpPageName(), "Kez.en.htm");
+    DropTranslations();
+    EXPECT_EQ(HelpPageName(), "Kez.htm");
+
+    const QDir build(KEZORA_BUILD_DIR);
+    for (const char* page : {"Kez.htm", "Kez.en.htm"}) {
+        QFile f(build.filePath(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << page;
+        const QString html = QString::fromUtf8(f.readAll());
+        int pictures = 0;
+        for (const auto& m : QRegularExpression(R"re(<img[^>]*\ssrc="([^"]+)")re").globalMatch(html)) {
+            ++pictures;
+            EXPECT_TRUE(build.exists(m.captured(1))) << page << " shows " << m.captured(1).toStdString();
+        }
+        EXPECT_GT(pictures, 0) << page;
+    }
 }
