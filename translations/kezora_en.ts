@@ -45,7 +45,7 @@
     <message>
         <source>予選%1</source>
         <extracomment>The chart&apos;s right margin: a qualifying round (%1 its number), short.</extracomment>
-        <translation>Q%1</translation>
+        <translation>Qual.%1</translation>
     </message>
     <message>
         <source>B.L.%1 %2</source>
