@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kz;
@@ -45,16 +46,18 @@ const QRegularExpression kJapanese(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}
 TEST(Languages, TheSameGamesInJapaneseAndEnglishDifferOnlyInWords)
 {
     // One to four players, practice, a replay of a tournament's routine and
-    // one chosen from the list.
+    // one chosen from the list, the records' dialogs.
     for (const char* name : {"01-one-player-autoplay.sim", "04-four-players-all.sim", "19-four-players-mixed.sim",
                              "05-practice.sim", "07-replay-after-match.sim", "17-practice-replay-list.sim",
-                             "09-menus.sim"}) {
+                             "09-menus.sim", "21-records.sim"}) {
         SCOPED_TRACE(name);
         // The players' names given, so that both games have the same (a new
         // records file's names are in the language in use).
         const QString script = "name 0 Ann\nname 1 Bea\nname 2 Cy\nname 3 Dot\n" + scriptText(name);
-        const auto ja = sim::RunSimulation(sim::ParseScript(script));
-        const auto en = sim::RunSimulation(sim::ParseScript("language en\n" + script));
+        // Each game its own fresh data folder where the script keeps its files.
+        QTemporaryDir jaData, enData;
+        const auto ja = sim::RunSimulation(sim::ParseScript(QString(script).replace("DATADIR", jaData.path())));
+        const auto en = sim::RunSimulation(sim::ParseScript("language en\n" + QString(script).replace("DATADIR", enData.path())));
         ASSERT_EQ(ja.transcript.size(), en.transcript.size());
         int worded = 0;
         for (int i = 0; i < ja.transcript.size(); ++i) {
@@ -73,7 +76,7 @@ TEST(Languages, TheSameGamesInJapaneseAndEnglishDifferOnlyInWords)
         for (const QString& l : en.transcript) {
             const QString kind = l.section(' ', 1, 1);
             if (kind != "message" && kind != "feedback" && kind != "note" && kind != "list" && kind != "menu"
-                && kind != "record")
+                && kind != "record" && kind != "dialog")
                 continue;
             // A name, or what a list had room for of it.
             QString said = l;
