@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,6 +33,13 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
     // Nodes made late (the device manager still at work) or outside
     // /dev/input (hidraw), and systems without /dev/input: look now and then
     // while no controller is open.
+    repeat_.setSingleShot(true);
+    connect(&repeat_, &QTimer::timeout, this, [this] {
+        if (held_ < 0)
+            return;
+        deliverKey(static_cast<PadKey>(held_));
+        repeat_.start(kRepeatMs);
+    });
     lookout_.setInterval(kLookoutMs);
     connect(&lookout_, &QTimer::timeout, this, [this] { pump(); });
     if (QFileInfo(QStringLiteral("/dev/input")).isDir()) {
@@ -46,6 +54,12 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
         lookout_.start();
 }
 
+namespace {
+// The stick counts as pushed past this, and as let go below the other.
+constexpr int kStickPushed = 20000;
+constexpr int kStickLetGo = 12000;
+} // namespace
+
 Gamepads::~Gamepads()
 {
     if (!ready_)
@@ -54,20 +68,45 @@ Gamepads::~Gamepads()
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Gamepads::deliver(Press press)
+// Queued: what a press starts runs from the event loop, never inside the
+// timer or notifier that read it (they would stay silent until it ends).
+void Gamepads::deliverKey(PadKey key)
 {
-    // Queued: what a press starts runs from the event loop, never inside the
-    // timer or notifier that read it (they would stay silent until it ends).
-    QMetaObject::invokeMethod(
-        this,
-        [this, press] {
-            switch (press) {
-            case Press::Hand: emit hand(); break;
-            case Press::Foot: emit foot(); break;
-            case Press::Start: emit start(); break;
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, key] { emit this->key(key); }, Qt::QueuedConnection);
+}
+
+void Gamepads::holdDirection(int direction)
+{
+    if (direction == held_)
+        return;
+    held_ = direction;
+    repeat_.stop();
+    if (held_ < 0)
+        return;
+    deliverKey(static_cast<PadKey>(held_));
+    // Only while a direction is held: nothing runs while the pad rests.
+    repeat_.start(kRepeatDelayMs);
+}
+
+void Gamepads::stick(int axis, int value)
+{
+    int& at = axis == SDL_CONTROLLER_AXIS_LEFTX ? stickX_ : stickY_;
+    const int was = at;
+    if (value >= kStickPushed)
+        at = 1;
+    else if (value <= -kStickPushed)
+        at = -1;
+    else if (std::abs(value) < kStickLetGo)
+        at = 0;
+    if (at == was)
+        return;
+    // The stronger lean wins; a stick let go stops the repeat.
+    int direction = -1;
+    if (stickY_ != 0)
+        direction = int(stickY_ < 0 ? PadKey::Up : PadKey::Down);
+    else if (stickX_ != 0)
+        direction = int(stickX_ < 0 ? PadKey::Left : PadKey::Right);
+    holdDirection(direction);
 }
 
 void Gamepads::pump()
@@ -88,25 +127,33 @@ void Gamepads::pump()
                 openFirst();
             }
             break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (ev.caxis.which == padId_
+                && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY))
+                stick(ev.caxis.axis, ev.caxis.value);
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (ev.cbutton.which == padId_ && ev.cbutton.button >= SDL_CONTROLLER_BUTTON_DPAD_UP
+                && ev.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                holdDirection(-1);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
             if (ev.cbutton.which != padId_)
                 break;
             switch (ev.cbutton.button) {
-            case SDL_CONTROLLER_BUTTON_A:
-            case SDL_CONTROLLER_BUTTON_X:
-            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-                deliver(Press::Hand);
-                break;
-            case SDL_CONTROLLER_BUTTON_B:
-            case SDL_CONTROLLER_BUTTON_Y:
-            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-                deliver(Press::Foot);
-                break;
-            case SDL_CONTROLLER_BUTTON_START:
-                deliver(Press::Start);
-                break;
-            default:
-                break;
+            case SDL_CONTROLLER_BUTTON_DPAD_UP: holdDirection(int(PadKey::Up)); break;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: holdDirection(int(PadKey::Down)); break;
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: holdDirection(int(PadKey::Left)); break;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: holdDirection(int(PadKey::Right)); break;
+            case SDL_CONTROLLER_BUTTON_A: deliverKey(PadKey::A); break;
+            case SDL_CONTROLLER_BUTTON_B: deliverKey(PadKey::B); break;
+            case SDL_CONTROLLER_BUTTON_X: deliverKey(PadKey::X); break;
+            case SDL_CONTROLLER_BUTTON_Y: deliverKey(PadKey::Y); break;
+            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: deliverKey(PadKey::LeftShoulder); break;
+            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: deliverKey(PadKey::RightShoulder); break;
+            case SDL_CONTROLLER_BUTTON_BACK: deliverKey(PadKey::Back); break;
+            case SDL_CONTROLLER_BUTTON_START: deliverKey(PadKey::Start); break;
+            default: break;
             }
             break;
         default:
@@ -227,6 +274,8 @@ void Gamepads::close()
     SDL_GameControllerClose(pad_);
     pad_ = nullptr;
     padId_ = -1;
+    holdDirection(-1);
+    stickX_ = stickY_ = 0;
     lookout_.start();
     emit connectionChanged(false);
 }

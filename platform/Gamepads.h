@@ -1,7 +1,8 @@
 #pragma once
 // Game controllers through SDL2's game controller API. The first controller
 // connected is used; controllers come and go at any time. Presses arrive as
-// signals while the window handles events, exactly like keys: they are
+// signals (key(), the shell decides what each means) while the window
+// handles events, exactly like keys: they are
 // queued where they are read and delivered from the event loop, so whatever
 // a press starts (a whole tournament) never runs inside the timer or
 // notifier that read it, and that one keeps reading meanwhile.
@@ -25,6 +26,10 @@ struct _SDL_GameController;
 
 namespace kz {
 
+// The buttons that steer menus and dialogs: the D-pad and the left stick's
+// directions, A (choose), B (leave), X, Y, the shoulders, Back and Start.
+enum class PadKey { Up, Down, Left, Right, A, B, X, Y, LeftShoulder, RightShoulder, Back, Start };
+
 class Gamepads final : public QObject {
     Q_OBJECT
 public:
@@ -44,21 +49,25 @@ public:
     bool watchNode(const QString& path);
 
     static constexpr int kUnwatchedPollMs = 25;
+    // A direction held down repeats after this long, then at this pace.
+    static constexpr int kRepeatDelayMs = 400;
+    static constexpr int kRepeatMs = 120;
     static constexpr int kReportHoldoffMs = 16;
     static constexpr int kLookoutMs = 1000;
 
 signals:
-    void hand();   // A, X, left shoulder
-    void foot();   // B, Y, right shoulder
-    void start();  // Start
+    // Every press of a button or the stick's direction, as a menu reads it
+    // (queued like the others; a direction held down repeats).
+    void key(kz::PadKey key);
     void connectionChanged(bool connected);
 
 private:
-    enum class Press { Hand, Foot, Start };
     void openFirst();
     void close();
     void unwatch();
-    void deliver(Press press);
+    void deliverKey(PadKey key);
+    void holdDirection(int direction); // -1: none, else a PadKey's number
+    void stick(int axis, int value);
     void reportsArrived();
     void holdoffEnded();
     // Reads what the node holds; false when the node is gone.
@@ -74,6 +83,9 @@ private:
     QTimer settle_;
     QTimer holdoff_;
     QTimer lookout_;
+    QTimer repeat_;
+    int held_ = -1;          // the direction held down, repeating
+    int stickX_ = 0, stickY_ = 0; // the stick's direction: -1, 0 or 1
 };
 
 } // namespace kz

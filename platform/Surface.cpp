@@ -30,9 +30,41 @@ void Surface::present()
 
 void Surface::setScale(PixelScale scale)
 {
-    scale.device = std::max(1, scale.device);
+    scale.device = std::max<qreal>(1, scale.device);
     scale_ = scale;
     update();
+}
+
+void Surface::setOverlay(const QRect& area, const QImage& under, std::function<void(QPainter&)> draw)
+{
+    overlayArea_ = area.intersected(image_.rect());
+    overlayUnder_ = under.convertToFormat(QImage::Format_RGB32);
+    overlayDrawn_ = image_.copy(overlayArea_);
+    overlay_ = std::move(draw);
+    if (scale_ != PixelScale{})
+        update(scale_.toLogical(overlayArea_));
+}
+
+void Surface::clearOverlay()
+{
+    if (!overlay_)
+        return;
+    overlay_ = nullptr;
+    overlayUnder_ = overlayDrawn_ = QImage();
+    if (scale_ != PixelScale{})
+        update(scale_.toLogical(overlayArea_));
+}
+
+bool Surface::overlayIntact() const
+{
+    if (!overlay_ || overlayUnder_.size() != image_.size() || overlayDrawn_.format() != image_.format())
+        return false;
+    const size_t bytes = size_t(overlayArea_.width()) * size_t(image_.depth() / 8);
+    for (int y = 0; y < overlayArea_.height(); ++y)
+        if (std::memcmp(image_.constScanLine(overlayArea_.top() + y) + overlayArea_.left() * (image_.depth() / 8),
+                        overlayDrawn_.constScanLine(y), bytes) != 0)
+            return false;
+    return true;
 }
 
 namespace {
@@ -110,6 +142,21 @@ void Surface::paintEvent(QPaintEvent* event)
         const size_t bytes = size_t(from.width()) * size_t(image_.depth() / 8);
         for (int y = from.top(); y <= from.bottom(); ++y)
             std::memcpy(shown_.scanLine(y) + from.left() * (image_.depth() / 8), image_.constScanLine(y) + from.left() * (image_.depth() / 8), bytes);
+    }
+    const QRegion over = event->region() & scale_.toLogical(overlayArea_);
+    if (overlay_ && !over.isEmpty() && overlayIntact()) {
+        // The picture as it was under it, then the overlay at the scale.
+        p.save();
+        p.setClipRegion(over);
+        for (const QRect& r : over) {
+            const QRect from = scale_.toPicture(r).intersected(image_.rect());
+            DrawEnlarged(p, QPointF(from.topLeft()) * scale_.logical(), overlayUnder_, from, scale_, enlarged_);
+        }
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(scale_.logical(), scale_.logical());
+        overlay_(p);
+        p.restore();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace kz {
@@ -29,6 +30,14 @@ public:
     void setScale(PixelScale scale);
     PixelScale scale() const { return scale_; }
 
+    // Something drawn over an area of the picture (text on a panel): at 1x
+    // it is part of the picture, where the caller drew it with the same call
+    // (in picture coordinates); enlarged, it is drawn again at the scale over
+    // the picture as it was under it (`under`, the whole picture), so its
+    // text is sharp, for as long as the area still holds what the call drew.
+    void setOverlay(const QRect& area, const QImage& under, std::function<void(QPainter&)> draw);
+    void clearOverlay();
+
     // Headless runs have nobody watching: presenting then only marks the area
     // for the next event processing instead of painting synchronously.
     static void setPresentImmediately(bool on) { immediate_ = on; }
@@ -42,6 +51,10 @@ private:
     PixelScale scale_;
     std::vector<quint32> enlarged_;
     QImage shown_; // enlarged: the picture as last painted, at 1x
+    QRect overlayArea_;
+    QImage overlayUnder_, overlayDrawn_;
+    std::function<void(QPainter&)> overlay_;
+    bool overlayIntact() const;
     static inline bool immediate_ = true;
 };
 

@@ -34,29 +34,56 @@ QString recordLine()
 
 const QRect kNotesPanel(12, 118, 786 - 24, 300 - 126);
 
-void drawNotes(QImage& view, const std::vector<PhraseList>& columns, bool traced)
+// The notes as the language in use says them.
+std::vector<QStringList> noteTexts(const std::vector<PhraseList>& columns)
 {
-    const QRect panel = kNotesPanel;
-    QPainter p(&view);
-    p.fillRect(panel, QColor(0, 0, 40, 235));
-    QFont font = am().BGV->font();
-    font.setPixelSize(14);
-    p.setFont(font);
-    const int lineHeight = QFontMetrics(font).height() + 2;
-    const int width = panel.width() / std::max<int>(1, static_cast<int>(columns.size()));
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        int y = panel.top() + 6;
-        for (std::size_t k = 0; k < columns[c].size(); ++k) {
-            const QString line = columns[c][k].text();
-            if (traced)
-                sys().note("note " + line);
-            // Each column's first line is its heading.
-            p.setPen(k == 0 ? QColor(255, 220, 80) : QColor(Qt::white));
-            p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, line);
-            y += lineHeight;
-        }
+    std::vector<QStringList> texts;
+    for (const PhraseList& column : columns) {
+        QStringList lines;
+        for (const Phrase& l : column)
+            lines << l.text();
+        texts.push_back(lines);
     }
+    return texts;
+}
+
+// Draws the notes into the arena and, enlarged, over it at the scale; the
+// picture as it is now is what lies under them.
+void drawNotes(const std::vector<PhraseList>& columns, bool traced)
+{
+    auto& a = am();
+    QImage& view = a.BGV->image();
+    const QRect panel = kNotesPanel;
+    const std::vector<QStringList> texts = noteTexts(columns);
+    if (traced)
+        for (const QStringList& column : texts)
+            for (const QString& line : column)
+                sys().note("note " + line);
+    QFont font = a.BGV->font();
+    font.setPixelSize(14);
+    auto draw = [panel, font, texts](QPainter& p) {
+        p.fillRect(panel, QColor(0, 0, 40, 235));
+        p.setFont(font);
+        const int lineHeight = QFontMetrics(font).height() + 2;
+        const int width = panel.width() / std::max<int>(1, static_cast<int>(texts.size()));
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            int y = panel.top() + 6;
+            for (qsizetype k = 0; k < texts[c].size(); ++k) {
+                // Each column's first line is its heading.
+                p.setPen(k == 0 ? QColor(255, 220, 80) : QColor(Qt::white));
+                p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
+                           Qt::AlignLeft | Qt::AlignVCenter, texts[c][k]);
+                y += lineHeight;
+            }
+        }
+    };
+    const QImage under = view;
+    {
+        QPainter p(&view);
+        draw(p);
+    }
+    a.BGV->setOverlay(panel, under, draw);
+    a.BGV->present(panel);
 }
 
 void refreshRecordBoard(bool traced)
@@ -168,13 +195,13 @@ void ShowNotes(const std::vector<PhraseList>& columns)
     // Below Are You Ready? and Press Key!, which stand over the arena's top.
     a.underNotes = view.copy(kNotesPanel);
     a.shownNotes = columns;
-    drawNotes(view, columns, true);
-    a.BGV->present(kNotesPanel);
+    drawNotes(columns, true);
 }
 
 void ClearNotes()
 {
     auto& a = am();
+    a.BGV->clearOverlay();
     {
         QPainter v(&a.BGV->image());
         v.setCompositionMode(QPainter::CompositionMode_Source);
@@ -198,8 +225,7 @@ void RetranslateArena()
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(kNotesPanel.topLeft(), a.underNotes);
         }
-        drawNotes(view, a.shownNotes, false);
-        a.BGV->present(kNotesPanel);
+        drawNotes(a.shownNotes, false);
     }
 }
 

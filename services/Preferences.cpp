@@ -70,7 +70,8 @@ Preferences ReadPreferences(const QString& path)
     prefs.effects = readBool(file, "sound/effects", prefs.effects);
     prefs.music = readBool(file, "sound/music", prefs.music);
     prefs.volume = readVolume(file, "sound/volume", prefs.volume);
-    prefs.scale = readInt(file, "display/scale", 0, 4, prefs.scale);
+    prefs.scale = readInt(file, "display/scale", 0, 5, prefs.scale);
+    prefs.fullScale = readInt(file, "display/fullScale", 0, 5, prefs.fullScale);
     prefs.fullScreen = readBool(file, "display/fullScreen", prefs.fullScreen);
     const int x = readInt(file, "display/x", -kFarthest, kFarthest, kFarthest + 1);
     const int y = readInt(file, "display/y", -kFarthest, kFarthest, kFarthest + 1);
@@ -94,6 +95,7 @@ bool WritePreferences(const QString& path, const Preferences& prefs)
     file.setValue("sound/music", prefs.music);
     file.setValue("sound/volume", prefs.volume);
     file.setValue("display/scale", prefs.scale);
+    file.setValue("display/fullScale", prefs.fullScale);
     file.setValue("display/fullScreen", prefs.fullScreen);
     if (!prefs.language.isEmpty())
         file.setValue("display/language", prefs.language);

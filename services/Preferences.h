@@ -13,7 +13,8 @@ struct Preferences {
     bool effects = true;  // 効果音
     bool music = true;    // 音楽
     int volume = 100;     // 音量: 0, 25, 50, 75 or 100 %
-    int scale = 0;        // 0: 自動, else 1 to 4
+    int scale = 0;        // the window's: 0: 自動, 1 to 4: that many times, 5: 画面に合わせる
+    int fullScale = 5;    // the same, in full screen and in a maximised window
     bool fullScreen = false;
     std::optional<QPoint> position; // the window's place, when it was kept
     QString language;     // 言語: a language's code ("ja", "en"); empty: the desktop's

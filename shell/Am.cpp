@@ -30,7 +30,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <cassert>
+#include <cmath>
 
 namespace kz {
 
@@ -66,6 +68,55 @@ void NameLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         emit released(seat_, e->globalPosition().toPoint());
+}
+
+void MessageLabel::paintEvent(QPaintEvent* e)
+{
+    const QRect room = contentsRect();
+    const QStringList lines = text().split('\n');
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, fontMetrics().tightBoundingRect(line).width());
+    if (widest <= room.width()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // A long name in a message: smaller, never cut off at the edges.
+    QFont smaller = font();
+    for (qreal size = font().pointSizeF() * room.width() / widest; size > 1; size *= 0.97) {
+        smaller.setPointSizeF(size);
+        const QFontMetrics m(smaller);
+        int w = 0;
+        for (const QString& line : lines)
+            w = std::max(w, m.tightBoundingRect(line).width() + 2);
+        if (w <= room.width())
+            break;
+    }
+    QPainter p(this);
+    p.setFont(smaller);
+    style()->drawItemText(&p, room, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
+}
+
+void NameLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(QColor(255, 220, 80), std::max(2, height() / 12)));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+void NameLabel::focusInEvent(QFocusEvent* e)
+{
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void NameLabel::focusOutEvent(QFocusEvent* e)
+{
+    QLabel::focusOutEvent(e);
+    update();
 }
 
 void HotSpot::mouseDoubleClickEvent(QMouseEvent*)
@@ -173,7 +224,7 @@ QFrame* panel(QWidget* parent)
 
 QLabel* messageLabel(QWidget* parent)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new MessageLabel(parent);
     l->setTextFormat(Qt::PlainText); // messages carry names
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
@@ -214,25 +265,39 @@ PictureButton::PictureButton(const QImage& picture, QWidget* parent) : QAbstract
 
 void PictureButton::setPicture(const QImage& picture)
 {
+    source_ = picture;
     picture_ = QPixmap::fromImage(picture);
+    sharp_ = {};
     update();
 }
 
 void PictureButton::setScale(PixelScale scale)
 {
     scale_ = scale;
+    sharp_ = {};
     update();
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // Drawn at 1x in a scaled painter: the picture grows by pixel repetition.
-    p.scale(scale_.logical(), scale_.logical());
-    const QRect r(QPoint(0, 0), (QSizeF(size()) / scale_.logical()).toSize());
     const bool sunken = isDown() || isChecked();
+    const qreal l = scale_.logical();
+    if (!scale_.isWhole()) {
+        // Between whole numbers: the picture made sharp at the factor once,
+        // then drawn a device pixel to a device pixel.
+        if (sharp_.isNull()) {
+            sharp_ = QPixmap::fromImage(ScaledSharp(source_, scale_.device));
+            sharp_.setDevicePixelRatio(scale_.ratio);
+        }
+        p.drawPixmap(sunken ? QPointF(std::round(l), std::round(l)) : QPointF(0, 0), sharp_);
+    }
+    // Drawn at 1x in a scaled painter: the picture grows by pixel repetition.
+    p.scale(l, l);
+    const QRect r(QPoint(0, 0), (QSizeF(size()) / l).toSize());
     // A pressed or chosen button sinks by one pixel under a darker edge.
-    p.drawPixmap(sunken ? QPoint(1, 1) : QPoint(0, 0), picture_);
+    if (scale_.isWhole())
+        p.drawPixmap(sunken ? QPoint(1, 1) : QPoint(0, 0), picture_);
     if (sunken) {
         p.setPen(QColor(0, 0, 0, 140));
         p.drawLine(0, 0, r.width() - 1, 0);
@@ -275,7 +340,7 @@ void BoardHost::resizeEvent(QResizeEvent* e)
 
 void Am::setBoardScale(PixelScale scale)
 {
-    scale.device = std::max(1, scale.device);
+    scale.device = std::max<qreal>(1, scale.device);
     scale_ = scale;
     HAI->setScale(scale_);
     HAI->setFixedSize(scale_.toLogical(QSize(800, 600)));
@@ -300,7 +365,8 @@ void Am::applyCursors()
     // The pointer pictures grow with the board, by pixel repetition.
     auto big = [this](const QImage& img) {
         QPixmap p = QPixmap::fromImage(
-            img.scaled(img.size() * scale_.device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            scale_.isWhole() ? img.scaled(img.size() * scale_.whole(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                             : ScaledSharp(img, scale_.device));
         p.setDevicePixelRatio(scale_.ratio);
         return p;
     };

@@ -55,9 +55,24 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // A frame while a controller is on it (it takes the focus only so).
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     int seat_;
+};
+
+// A message line: its text in the label's font, or, when a line of it would
+// not fit the label's width, in the largest size at which every line does.
+class MessageLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A button that is a picture: pressed, checked and focused states are drawn
@@ -74,7 +89,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QImage source_;
     QPixmap picture_;
+    QPixmap sharp_; // at a factor between whole numbers, made when first painted
     PixelScale scale_;
 };
 

@@ -1,7 +1,7 @@
 #include "shell/BoardDialogs.h"
 
+#include "shell/NameEntry.h"
 #include "world/Phrase.h"
-
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -226,6 +226,15 @@ std::unique_ptr<QDialog> MakeReportDialog(QWidget* parent, const QString& title,
     layout->addWidget(buttons);
     fitToScreen(*box);
     return box;
+}
+
+std::optional<QString> BoardDialogs::askText(const QString& title, const QString& prompt, const QString& initial,
+                                             int maxCharacters)
+{
+    NameEntry box(title, prompt, initial, maxCharacters, parent());
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.text();
 }
 
 std::optional<int> BoardDialogs::chooseInTable(const QString& title, const QString& prompt, const QStringList& lines,

@@ -1,7 +1,8 @@
 #pragma once
-// The game's dialogs in the real window: Qt's own boxes, and for the records
-// a table (to read, or to choose a row from, sortable where it says so) and
-// a report with its picture. Their text grows with the board's scale.
+// The game's dialogs in the real window: Qt's own boxes, the name keyboard
+// for a name (shell/NameEntry), and for the records a table (to read, or to
+// choose a row from, sortable where it says so) and a report with its
+// picture. Their text grows with the board's scale.
 
 #include "platform/QtPlatform.h"
 
@@ -15,6 +16,8 @@ namespace kz {
 class BoardDialogs final : public QtDialogs {
 public:
     using QtDialogs::QtDialogs;
+    std::optional<QString> askText(const QString& title, const QString& prompt, const QString& initial,
+                                   int maxCharacters) override;
     std::optional<int> chooseInTable(const QString& title, const QString& prompt, const QStringList& lines,
                                      const TableView& table) override;
     void showTable(const QString& title, const QString& prompt, const TableView& table) override;

@@ -1,18 +1,27 @@
 #pragma once
-// A game controller steers the game like the keyboard: hand and foot reach
-// the same counters, Start presses the button the game waits on. Like keys,
-// presses count only while the game is in front: its window active, and no
-// question or menu open over the board.
+// A game controller steers the whole game. In front of the board it plays
+// like the keyboard: hand and foot reach the same counters, Start presses the
+// button the game waits on, Back opens the menu bar; while the game is idle
+// the D-pad moves between the setup panel's buttons and the seats' names, and
+// A chooses the one it is on (a name: the name keyboard). An open menu or a
+// modal dialog takes the presses instead (shell/PadNavigation), and nothing
+// counts while another program is in front.
+
+#include "platform/Gamepads.h"
+
+class QWidget;
 
 namespace kz {
 
-class Gamepads;
-
 void ConnectGamepads(Gamepads& pads);
+// One press, wherever it belongs.
+void OnPadKey(PadKey key);
 // Start: the title's hand-over, Are You Ready?, Press Key!, or START when idle.
 void PressWaitedButton();
 // The main window or the title is the active window, with no modal dialog
 // and no menu open.
 bool GameInFront();
+// The control of the board the D-pad is on while the game is idle, if any.
+QWidget* BoardCursor();
 
 } // namespace kz

@@ -41,12 +41,23 @@ void widenMessage(QMessageBox* box, qreal grow)
 }
 // The pointer this close to the top edge brings the menu bar over the board.
 constexpr int kTopEdge = 2;
+// 1倍 to 4倍: a whole number chosen.
+bool fixedChoice(int choice)
+{
+    return choice >= 1 && choice <= 4;
+}
 } // namespace
+
+qreal FitFactor(QSize area, qreal ratio)
+{
+    const qreal f = std::min(area.width() * ratio / kBoard.width(), area.height() * ratio / kBoard.height());
+    return std::max<qreal>(1, f);
+}
 
 int ScaleToFit(QSize area, qreal ratio)
 {
     for (int k = std::max(1, int(std::floor(area.width() * ratio / kBoard.width() + 1e-6))); k > 1; --k) {
-        const QSize board = PixelScale{k, ratio}.toLogical(kBoard);
+        const QSize board = PixelScale{qreal(k), ratio}.toLogical(kBoard);
         if (board.width() <= area.width() && board.height() <= area.height())
             return k;
     }
@@ -72,16 +83,17 @@ DisplayControl::DisplayControl(Am& window, QMenuBar* bar, QAction* before)
     connect(fullAct_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
     menu->addSeparator();
     auto* group = new QActionGroup(menu);
-    const Phrase names[5] = {Phrase::translate("Menu", "自動"), Phrase::translate("Menu", "1倍"), Phrase::translate("Menu", "2倍"),
-                             Phrase::translate("Menu", "3倍"), Phrase::translate("Menu", "4倍")};
-    for (int c = 0; c < 5; ++c) {
-        scaleActs_[c] = menu->addAction(QString());
-        SetCaption(scaleActs_[c], names[c]);
-        scaleActs_[c]->setCheckable(true);
-        group->addAction(scaleActs_[c]);
-        connect(scaleActs_[c], &QAction::triggered, this, [this, c] { setScaleChoice(c); });
+    const Phrase names[6] = {Phrase::translate("Menu", "自動"), Phrase::translate("Menu", "1倍"), Phrase::translate("Menu", "2倍"),
+                             Phrase::translate("Menu", "3倍"), Phrase::translate("Menu", "4倍"),
+                             Phrase::translate("Menu", "画面に合わせる")};
+    for (int c : {kFit, 0, 1, 2, 3, 4}) {
+        scaleActs_[std::size_t(c)] = menu->addAction(QString());
+        SetCaption(scaleActs_[std::size_t(c)], names[c]);
+        scaleActs_[std::size_t(c)]->setCheckable(true);
+        group->addAction(scaleActs_[std::size_t(c)]);
+        connect(scaleActs_[std::size_t(c)], &QAction::triggered, this, [this, c] { setScaleChoice(c); });
     }
-    scaleActs_[0]->setChecked(true);
+    scaleActs_[kAuto]->setChecked(true);
     connect(menu, &QMenu::aboutToShow, this, [this] { offerChoices(); });
     bar->insertMenu(before, menu);
     barAtOne_ = bar_->sizeHint().height();
@@ -98,19 +110,19 @@ qreal DisplayControl::ratio() const
     return a_.devicePixelRatioF();
 }
 
-PixelScale DisplayControl::scaleFor(int devicePixels) const
+PixelScale DisplayControl::scaleFor(qreal devicePixels) const
 {
-    return PixelScale{std::max(1, devicePixels), ratio()};
+    return PixelScale{std::max<qreal>(1, devicePixels), ratio()};
 }
 
-int DisplayControl::barHeight(int devicePixels) const
+int DisplayControl::barHeight(qreal devicePixels) const
 {
     // The bar's text grows with the board; its margins do not.
     const int grown = QFontMetrics(UiFont(scaleFor(devicePixels))).height();
     return barAtOne_ + grown - QFontMetrics(UiFont(PixelScale{})).height();
 }
 
-QSize DisplayControl::windowSize(int devicePixels) const
+QSize DisplayControl::windowSize(qreal devicePixels) const
 {
     return scaleFor(devicePixels).toLogical(kBoard) + QSize(0, barHeight(devicePixels));
 }
@@ -125,6 +137,24 @@ int DisplayControl::fitting(QSize area, bool withBar) const
     return 1;
 }
 
+qreal DisplayControl::fitted(QSize area, bool withBar) const
+{
+    const qreal most = FitFactor(area, ratio());
+    // The bar's height at a factor is foreseen from its font, which the
+    // style may round a pixel either way: two pixels to spare.
+    const int room = area.height() - 2;
+    if (!withBar || windowSize(most).height() <= room)
+        return most;
+    // The bar grows with the board, so the board and the bar together grow
+    // with the factor: the largest that fits, to a hair.
+    qreal low = 1, high = most;
+    for (int round = 0; round < 40 && high - low > 1e-6; ++round) {
+        const qreal mid = (low + high) / 2;
+        (windowSize(mid).height() <= room ? low : high) = mid;
+    }
+    return low;
+}
+
 QMargins DisplayControl::frameMargins() const
 {
     // Known once the desktop has framed the window.
@@ -135,7 +165,7 @@ QMargins DisplayControl::frameMargins() const
                     outer.bottom() - inner.bottom());
 }
 
-bool DisplayControl::fitsScreen(int devicePixels) const
+bool DisplayControl::fitsScreen(qreal devicePixels) const
 {
     const QScreen* screen = a_.screen();
     if (!screen)
@@ -165,23 +195,47 @@ void DisplayControl::offerChoices()
         scaleActs_[std::size_t(c)]->setEnabled(fitsScreen(c));
 }
 
+bool DisplayControl::filled() const
+{
+    return full_ || a_.isMaximized();
+}
+
+void DisplayControl::showChoice()
+{
+    scaleActs_[std::size_t(scaleChoice())]->setChecked(true);
+}
+
 void DisplayControl::fit()
 {
     // Decided on the room for the board and the bar together.
     const QSize area = full_ ? a_.host()->size() : QSize(a_.host()->width(), a_.height());
-    const int fits = fitting(area, !full_);
-    const int scale = choice_ == 0 ? fits : std::min(choice_, fits);
+    const int choice = scaleChoice();
+    qreal scale = 1;
+    if (choice == kFit) {
+        scale = fitted(area, !full_);
+    } else {
+        const int fits = fitting(area, !full_);
+        scale = choice == kAuto ? fits : std::min(choice, fits);
+    }
     if (scaleFor(scale) != a_.boardScale())
         a_.setBoardScale(scaleFor(scale));
     else
         a_.host()->centre();
 }
 
+void DisplayControl::setChoices(int window, int full)
+{
+    fullChoice_ = std::clamp(full, 0, int(kFit));
+    setScaleChoice(filled() ? fullChoice_ : window);
+    if (filled())
+        choice_ = std::clamp(window, 0, int(kFit));
+}
+
 void DisplayControl::setScaleChoice(int choice)
 {
-    choice_ = std::clamp(choice, 0, 4);
-    scaleActs_[std::size_t(choice_)]->setChecked(true);
-    if (!full_ && choice_ > 0 && !a_.isMaximized()) {
+    (filled() ? fullChoice_ : choice_) = std::clamp(choice, 0, int(kFit));
+    showChoice();
+    if (!filled() && fixedChoice(choice_)) {
         // A chosen scale sizes the window to fit the board and the bar grown
         // with it exactly.
         a_.setBoardScale(scaleFor(choice_));
@@ -200,14 +254,17 @@ void DisplayControl::placeOnScreen(std::optional<QPoint> kept)
         return;
     a_.setScreen(screen);
     const QRect room = screen->availableGeometry();
-    int scale = choice_;
-    if (choice_ > 0 && !fitsScreen(choice_)) {
+    qreal scale = choice_;
+    if (fixedChoice(choice_) && !fitsScreen(choice_)) {
         // Kept on a larger screen: the largest that fits this one.
-        choice_ = scale = largestFitting();
-        scaleActs_[std::size_t(choice_)]->setChecked(true);
-    } else if (choice_ == 0) {
+        choice_ = largestFitting();
+        scale = choice_;
+        showChoice();
+    } else if (choice_ == kAuto) {
         // Room for the desktop's own frame and panels.
         scale = fitting(room.size() * 9 / 10, true);
+    } else if (choice_ == kFit) {
+        scale = fitted(room.size() * 9 / 10, true);
     }
     a_.setBoardScale(scaleFor(scale));
     a_.resize(windowSize(scale));
@@ -224,7 +281,7 @@ void DisplayControl::keepOnScreen()
     const QScreen* screen = a_.screen();
     if (!screen)
         return;
-    if (choice_ > 0 && !fitsScreen(choice_))
+    if (fixedChoice(choice_) && !fitsScreen(choice_))
         setScaleChoice(largestFitting());
     const QRect room = screen->availableGeometry();
     QRect frame = a_.frameGeometry();
@@ -251,6 +308,7 @@ void DisplayControl::setFullScreen(bool on)
     if (on == full_)
         return;
     full_ = on;
+    wasFilled_ = filled();
     if (on) {
         normalGeometry_ = a_.geometry();
         // The menu bar leaves the layout and shows over the board on demand.
@@ -276,6 +334,7 @@ void DisplayControl::setFullScreen(bool on)
         if (normalGeometry_.isValid())
             a_.setGeometry(normalGeometry_);
     }
+    showChoice();
     fit();
     emit changed();
 }
@@ -289,6 +348,19 @@ void DisplayControl::showBar(bool on)
         bar_->raise();
     }
     bar_->setVisible(on);
+}
+
+void DisplayControl::openMenus()
+{
+    if (QApplication::activePopupWidget())
+        return;
+    showBar(true);
+    const auto actions = bar_->actions();
+    for (QAction* act : actions)
+        if (act->isVisible() && act->isEnabled() && act->menu()) {
+            bar_->setActiveAction(act);
+            break;
+        }
 }
 
 void DisplayControl::track(bool on)
@@ -321,6 +393,14 @@ bool DisplayControl::eventFilter(QObject* obj, QEvent* ev)
 {
     auto* w = qobject_cast<QWidget*>(obj);
     switch (ev->type()) {
+    case QEvent::WindowStateChange:
+        // Maximised or back: the choice for that room.
+        if (obj == &a_ && filled() != wasFilled_) {
+            wasFilled_ = filled();
+            showChoice();
+            fit();
+        }
+        break;
     case QEvent::Polish:
         // Dialogs and menus as they open: at the board's size, like the bar.
         if (w && w->isWindow() && (qobject_cast<QDialog*>(w) || qobject_cast<QMenu*>(w))) {
@@ -345,6 +425,16 @@ bool DisplayControl::eventFilter(QObject* obj, QEvent* ev)
             // A question or a menu comes up: the pointer shows for it.
             showCursor();
         }
+        break;
+    case QEvent::Hide:
+        // The last menu closed without the pointer at the top (a controller's
+        // choice): the bar leaves the board again.
+        if (full_ && qobject_cast<QMenu*>(obj))
+            QTimer::singleShot(0, this, [this] {
+                const QPoint at = QCursor::pos() - a_.geometry().topLeft();
+                if (!QApplication::activePopupWidget() && !bar_->activeAction() && at.y() > bar_->height())
+                    showBar(false);
+            });
         break;
     case QEvent::KeyPress: {
         if (!w || w->window() != &a_)

@@ -1,9 +1,10 @@
 #pragma once
-// How the board meets the screen: the 表示 menu (全画面表示; 自動 and 1倍 to
-// 4倍), full screen with F11 or Alt+Enter (Esc leaves), the menu bar over the
-// board and the pointer hidden after 3 s in full screen, and the window kept
-// wholly on its screen. Nothing here touches the game: the board only grows
-// by whole numbers of device pixels per picture pixel (PixelScale).
+// How the board meets the screen: the 表示 menu (全画面表示; 画面に合わせる,
+// 自動 and 1倍 to 4倍), full screen with F11 or Alt+Enter (Esc leaves), the
+// menu bar over the board and the pointer hidden after 3 s in full screen,
+// and the window kept wholly on its screen. Nothing here touches the game:
+// the board only grows, by a number of device pixels per picture pixel
+// (PixelScale), whole or, fitted to the room, any factor of at least 1.
 
 #include "platform/PixelScale.h"
 
@@ -29,6 +30,11 @@ class Am;
 // each). At least 1.
 int ScaleToFit(QSize area, qreal ratio = 1.0);
 
+// The largest factor, whole or not and at least 1, at which the board fits
+// the area (logical pixels, `ratio` device pixels each), in device pixels per
+// picture pixel.
+qreal FitFactor(QSize area, qreal ratio = 1.0);
+
 // The frame moved as little as it can to lie wholly within the area (its
 // top-left corner at the area's when it is larger).
 QRect PlaceWithin(QRect frame, QRect area);
@@ -38,19 +44,29 @@ class DisplayControl final : public QObject {
 public:
     DisplayControl(Am& window, QMenuBar* bar, QAction* before);
 
-    // 0: the largest that fits the window; 1 to 4: that many device pixels
-    // per picture pixel (as far as it fits the window).
-    int scaleChoice() const { return choice_; }
+    // 0 (自動): the largest whole number that fits the window; 1 to 4: that
+    // many device pixels per picture pixel (as far as it fits the window);
+    // kFit (画面に合わせる): the largest factor that fits, whole or not.
+    static constexpr int kAuto = 0, kFit = 5;
+    // The choice in force: the window's, or the one for full screen and a
+    // maximised window (画面に合わせる unless the player chose otherwise).
+    int scaleChoice() const { return filled() ? fullChoice_ : choice_; }
     void setScaleChoice(int choice);
-    // The board's scale for a whole number of device pixels on this window's screen.
-    PixelScale scaleFor(int devicePixels) const;
+    int windowChoice() const { return choice_; }
+    int fullChoice() const { return fullChoice_; }
+    // Both at once, as kept in the preferences.
+    void setChoices(int window, int full);
+    // Full screen or a maximised window: the screen is the room.
+    bool filled() const;
+    // The board's scale for that many device pixels on this window's screen.
+    PixelScale scaleFor(qreal devicePixels) const;
     // The menu bar's height when the board is at that scale.
-    int barHeight(int devicePixels) const;
+    int barHeight(qreal devicePixels) const;
     // The window's inner size for the board at that scale, with its menu bar.
-    QSize windowSize(int devicePixels) const;
+    QSize windowSize(qreal devicePixels) const;
     // Whether the window at that scale lies wholly on its screen (the board
     // alone in full screen). A scale that does not is shown, not offered.
-    bool fitsScreen(int devicePixels) const;
+    bool fitsScreen(qreal devicePixels) const;
     bool fullScreen() const { return full_; }
     void setFullScreen(bool on);
     // Full screen when the window is first shown (a kept preference).
@@ -66,6 +82,9 @@ public:
     // unless a dialog or a menu is open.
     void pointerIdle();
     bool pointerHidden() const { return cursorHidden_; }
+    // Opens the menu bar's first menu, as Alt and Enter would (a controller's
+    // Back); in full screen the bar shows over the board while a menu is open.
+    void openMenus();
 
     QAction* fullScreenAction() const { return fullAct_; }
     QMenu* menu() const { return menu_; }
@@ -89,6 +108,9 @@ private:
     int largestFitting() const;
     // The largest scale whose board (and bar, grown with it) fits the area.
     int fitting(QSize area, bool withBar) const;
+    // The largest factor at which they fit.
+    qreal fitted(QSize area, bool withBar) const;
+    void showChoice();
     void offerChoices();
     void keepOnScreen();
 
@@ -96,8 +118,10 @@ private:
     QMenuBar* bar_;
     QMenu* menu_ = nullptr;
     QAction* fullAct_ = nullptr;
-    std::array<QAction*, 5> scaleActs_{};
-    int choice_ = 0;
+    std::array<QAction*, 6> scaleActs_{};
+    int choice_ = kAuto;
+    int fullChoice_ = kFit;
+    bool wasFilled_ = false;
     bool full_ = false;
     bool fullOnShow_ = false;
     bool shownOnce_ = false;

@@ -91,9 +91,10 @@ void SetMusic(bool on)
     changed();
 }
 
-void KeepDisplayPreferences(int scale, bool fullScreen, std::optional<QPoint> position)
+void KeepDisplayPreferences(int scale, int fullScale, bool fullScreen, std::optional<QPoint> position)
 {
     gPrefs.scale = scale;
+    gPrefs.fullScale = fullScale;
     gPrefs.fullScreen = fullScreen;
     if (position)
         gPrefs.position = position;

@@ -21,7 +21,7 @@ void SetEffects(bool on);
 void SetMusic(bool on);
 void SetVolume(int percent);
 // The display's settings join the same file.
-void KeepDisplayPreferences(int scale, bool fullScreen, std::optional<QPoint> position);
+void KeepDisplayPreferences(int scale, int fullScale, bool fullScreen, std::optional<QPoint> position);
 // The language the player chose (表示 → 言語 / Language).
 void KeepLanguagePreference(const QString& code);
 

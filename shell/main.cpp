@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         kz::LoadPreferences(kz::PreferencesPath());
         const kz::Preferences& prefs = kz::CurrentPreferences();
         kz::DisplayControl& display = *window.display();
-        display.setScaleChoice(prefs.scale);
+        display.setChoices(prefs.scale, prefs.fullScale);
         display.setFullScreenOnShow(prefs.fullScreen);
         // The scale before the title, which is made as large as the board.
         display.placeOnScreen(prefs.position);
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         // Start-up centred the window: to the kept place, wholly on the screen.
         display.placeOnScreen(prefs.position);
         QObject::connect(&display, &kz::DisplayControl::changed, &window, [&display] {
-            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), std::nullopt);
+            kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(), std::nullopt);
         });
         // A logout first asks what is to be kept; the game keeps what 終了
         // keeps, in case the session ends it without asking again. It is
@@ -125,13 +125,15 @@ int main(int argc, char** argv)
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&display](QSessionManager& session) {
             session.setRestartHint(QSessionManager::RestartNever);
             kz::SaveGameNow();
-            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+            kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(),
+                                       display.normalPosition());
         });
         ending.gameRunning();
         // Ended before the game ran, nothing was changed that needs keeping.
         if (!ending.endedDuringStart()) {
             rc = app.exec();
-            kz::KeepDisplayPreferences(display.scaleChoice(), display.fullScreen(), display.normalPosition());
+            kz::KeepDisplayPreferences(display.windowChoice(), display.fullChoice(), display.fullScreen(),
+                                       display.normalPosition());
         }
         instance.onRaise(nullptr);
         dialogs.setParent(nullptr);

@@ -57,7 +57,16 @@ install)
   grep -qx 'Exec=kezora' "$desktop" || fail "the desktop entry does not start kezora from PATH"
 
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
-  appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate"
+  appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate --pedantic"
+  # Strict too, except that an AppStream older than 1.0 does not know the
+  # <developer> element yet (it says so as a note).
+  if ! appstreamcli validate --no-net --strict "$metainfo" >"$work/strict.log" 2>&1; then
+    notes=$(grep -E '^[EWI]: ' "$work/strict.log" | grep -v 'unknown-tag developer$' || true)
+    if [ -n "$notes" ] || ! appstreamcli --version | grep -q 'version: 0\.'; then
+      cat "$work/strict.log"
+      fail "appstreamcli validate --strict"
+    fi
+  fi
   check_man_page "$prefix/share/man/man6/kezora.6.gz"
   say "install tree, desktop entry, AppStream data and manual page are clean"
   ;;

@@ -94,7 +94,11 @@ TEST(Gamepad, PluggedInAndOutAtAnyTimeAndEveryButtonCountedOnce)
         for (auto b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER})
             pad.press(pads, b);
         EXPECT_EQ(w.s.FOOT_CNT, 3);
-        pad.press(pads, SDL_CONTROLLER_BUTTON_BACK); // no part in the game
+        // Back opens the menus; B leaves them. Neither counts.
+        pad.press(pads, SDL_CONTROLLER_BUTTON_BACK);
+        EXPECT_TRUE(spinUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+        pad.press(pads, SDL_CONTROLLER_BUTTON_B);
+        EXPECT_TRUE(spinUntil([] { return QApplication::activePopupWidget() == nullptr; }));
         EXPECT_EQ(w.s.HAND_CNT + w.s.FOOT_CNT, 6);
     }
     pads.pump();
@@ -193,6 +197,9 @@ TEST(Gamepad, OnlyTheGameInFrontHearsThePad)
     const struct {
         const char* what;
         std::function<std::function<void()>()> open; // opens it, returns how to close it
+        // The buttons pressed meanwhile: in a menu A, B and Start steer it,
+        // so there only those that count on the board.
+        std::vector<SDL_GameControllerButton> buttons;
     } cases[] = {
         {"a help panel or the pace question", [&] {
              auto* box = new QDialog(&a);
@@ -200,25 +207,27 @@ TEST(Gamepad, OnlyTheGameInFrontHearsThePad)
              box->show();
              EXPECT_TRUE(QTest::qWaitForWindowActive(box));
              return std::function<void()>([box] { delete box; });
-         }},
+         },
+         {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B}},
         {"an open menu", [&] {
              a.M_MENU[0]->popup(a.mapToGlobal(QPoint(10, 10)));
              EXPECT_TRUE(spinUntil([] { return QApplication::activePopupWidget() != nullptr; }));
              return std::function<void()>([&a] { a.M_MENU[0]->close(); });
-         }},
+         },
+         {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}},
         {"another program's window", [&] {
              auto* other = new QWidget;
              other->show();
              other->activateWindow();
              EXPECT_TRUE(QTest::qWaitForWindowActive(other));
              return std::function<void()>([other] { delete other; });
-         }},
+         },
+         {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK}},
     };
     for (const auto& c : cases) {
         const auto close = c.open();
-        pad.press(pads, SDL_CONTROLLER_BUTTON_START);
-        pad.press(pads, SDL_CONTROLLER_BUTTON_A);
-        pad.press(pads, SDL_CONTROLLER_BUTTON_B);
+        for (auto b : c.buttons)
+            pad.press(pads, b);
         EXPECT_EQ(starts, 0) << c.what;
         EXPECT_EQ(w.s.HAND_CNT + w.s.FOOT_CNT, 0) << c.what;
         close();

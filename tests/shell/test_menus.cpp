@@ -3,6 +3,7 @@
 
 #include "game/Practice.h"
 #include "platform/QtPlatform.h"
+#include "shell/BoardDialogs.h"
 #include "shell/Menus.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
@@ -540,34 +541,38 @@ TEST(EnterPlayerName, RowsAreNumberedFromOneAndTheFieldTakesSix)
     }
 }
 
-// The real box: ten characters typed, six taken; a stored name longer than
-// six shows as it would be kept.
+// The real boxes, Qt's and the game's name keyboard: ten characters typed,
+// six taken; a stored name longer than six shows as it would be kept.
 TEST(EnterPlayerName, TheBoxTakesOnlyWhatIsKept)
 {
     TestWorld w;
-    QtDialogs real;
-    w.platform.dialogs = &real;
-    w.s.PL_NAME[2] = "長い名前のままの選手";
-    QString shownFirst, afterTyping;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        auto* field = box ? box->findChild<QLineEdit*>() : nullptr;
-        if (!field) {
-            ADD_FAILURE() << "no name box with a text field";
-            if (box)
-                box->close();
-            return;
-        }
-        shownFirst = field->text();
-        field->selectAll();
-        QTest::keyClicks(field, "ABCDEFGHIJ");
-        afterTyping = field->text();
-        QTest::keyClick(field, Qt::Key_Return);
-    });
-    EnterPlayerName(2);
-    EXPECT_EQ(shownFirst, "長い名前のま");
-    EXPECT_EQ(afterTyping, "ABCDEF");
-    EXPECT_EQ(w.s.PL_NAME[2], "ABCDEF");
+    QtDialogs plain;
+    BoardDialogs board(&w.am());
+    for (QtDialogs* real : {&plain, static_cast<QtDialogs*>(&board)}) {
+        SCOPED_TRACE(real == &plain ? "Qt's box" : "the name keyboard");
+        w.platform.dialogs = real;
+        w.s.PL_NAME[2] = "長い名前のままの選手";
+        QString shownFirst, afterTyping;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            auto* field = box ? box->findChild<QLineEdit*>() : nullptr;
+            if (!field) {
+                ADD_FAILURE() << "no name box with a text field";
+                if (box)
+                    box->close();
+                return;
+            }
+            shownFirst = field->text();
+            field->selectAll();
+            QTest::keyClicks(field, "ABCDEFGHIJ");
+            afterTyping = field->text();
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        EnterPlayerName(2);
+        EXPECT_EQ(shownFirst, "長い名前のま");
+        EXPECT_EQ(afterTyping, "ABCDEF");
+        EXPECT_EQ(w.s.PL_NAME[2], "ABCDEF");
+    }
 }
 
 struct NameCase {

@@ -146,6 +146,9 @@ TEST_F(Screens, FullScreenAt200PercentGetsThreeDevicePixelsPerPicturePixel)
     a.display()->setFullScreen(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return a.geometry() == hidpi->geometry(); }));
     QCoreApplication::processEvents();
+    // Fitted by default: 3.6 device pixels per picture pixel; 自動 takes 3.
+    EXPECT_NEAR(a.boardScale().device, 3.6, 1e-9);
+    a.display()->setScaleChoice(DisplayControl::kAuto);
     EXPECT_EQ(a.boardScale(), (PixelScale{3, 2.0}));
     EXPECT_EQ(a.HAI->size(), QSize(1200, 900));
     EXPECT_EQ(a.BGV->geometry(), QRect(12, 12, 1179, 450));

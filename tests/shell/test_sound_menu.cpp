@@ -120,9 +120,15 @@ TEST(Preferences, BadValuesTakeTheirDefaultsOneByOne)
     EXPECT_EQ(p.scale, 0);
     EXPECT_FALSE(p.fullScreen);
     EXPECT_FALSE(p.position.has_value());
-    test::writeAll(path, "[display]\nscale=-1\nx=12\n");
+    EXPECT_EQ(p.fullScale, 5) << "画面に合わせる unless chosen otherwise";
+    test::writeAll(path, "[display]\nscale=5\nfullScale=2\n");
+    p = ReadPreferences(path);
+    EXPECT_EQ(p.scale, 5);
+    EXPECT_EQ(p.fullScale, 2);
+    test::writeAll(path, "[display]\nscale=-1\nfullScale=6\nx=12\n");
     p = ReadPreferences(path);
     EXPECT_EQ(p.scale, 0);
+    EXPECT_EQ(p.fullScale, 5);
     EXPECT_FALSE(p.position.has_value()) << "half a place is no place";
 
     // Not a small regular file: never opened by QSettings, which would read

@@ -156,3 +156,37 @@ xdotool mousemove $((left + 4 * (8 + 240 + 136))) $((top + 4 * (8 + 64 + 24))) c
 if wait_blocked 120; then idle press_key_4x; else line idle_cpu_press_key_4x 1% none 0 "no wait"; fi
 kill $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
 kill $xvfb4_pid 2>/dev/null
+
+# 8: the board fitted to full screen (画面に合わせる, the default there):
+# 1920 x 1080 (a factor of 1.8), then 3840 x 2160 (3.6).
+fit_screen() { # WxH
+  for n in $(seq 191 240); do
+    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { displayf=$n; break; }
+  done
+  Xvfb :$displayf -screen 0 "$1x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb4_pid=$!
+  export DISPLAY=:$displayf
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+fit_screen 1920x1080
+"$B/kezora-bench-window" drawfit
+"$B/kezora-bench-window" framesfit
+"$B/kezora-bench-window" idlepadfit
+# The real game's waits, fitted (full screen asked for; the scale left to its default).
+printf '[display]\nfullScreen=true\n' > "$XDG_CONFIG_HOME/kezora/kezora.conf"
+"$app/kezora" > "$work/gamefit.log" 2>&1 &
+game_pid=$!
+title=$(wait_window '^ケゾラ Ver ' 20) && { sleep 1; idle title_fit1.8; }
+eval "$(xdotool getwindowgeometry --shell "$title")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+sleep 2; idle main_window_fit1.8
+left=240; top=0   # a 1440 x 1080 board centred on 1920 x 1080
+xdotool mousemove $((left + (16 + 320 + 48) * 18 / 10)) $((top + (368 + 24) * 18 / 10)) click 1
+if wait_blocked 30; then idle are_you_ready_fit1.8; else line idle_cpu_are_you_ready_fit1.8 1% none 0 "no wait"; fi
+xdotool mousemove $((left + (8 + 240 + 136) * 18 / 10)) $((top + (8 + 64 + 24) * 18 / 10)) click 1; sleep 1
+if wait_blocked 120; then idle press_key_fit1.8; else line idle_cpu_press_key_fit1.8 1% none 0 "no wait"; fi
+kill $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
+kill $xvfb4_pid 2>/dev/null; wait $xvfb4_pid 2>/dev/null
+fit_screen 3840x2160
+"$B/kezora-bench-window" drawfit
+kill $xvfb4_pid 2>/dev/null

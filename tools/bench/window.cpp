@@ -92,6 +92,8 @@ struct Window {
     GameState s;
     std::unique_ptr<Am> am;
 
+    // 1: a window at 1x; 2 to 4: full screen at that scale; DisplayControl::kFit:
+    // full screen fitted to the screen.
     explicit Window(int scale = 1)
     {
         platform.use(clock, pump, dialogs, audio, trace, files, ticker);
@@ -101,8 +103,8 @@ struct Window {
         installWorld(&s, am.get(), &platform);
         if (scale > 1) {
             // Full screen, the board at the chosen scale.
-            am->display()->setScaleChoice(scale);
             am->display()->setFullScreen(true);
+            am->display()->setScaleChoice(scale);
         }
         am->show();
         // Until the window is mapped and has painted once.
@@ -118,10 +120,18 @@ struct Window {
     }
 };
 
+// How a run at that choice is named: "", "_4x", "_fit1.8".
+std::string scaleSuffix(const Window& w, int scale)
+{
+    if (scale == DisplayControl::kFit)
+        return fmt("_fit%.1f", w.am->boardScale().device);
+    return scale > 1 ? "_" + std::to_string(scale) + "x" : "";
+}
+
 int frames(int scale = 1)
 {
     Window w(scale);
-    const std::string suffix = scale > 1 ? "_" + std::to_string(scale) + "x" : "";
+    const std::string suffix = scaleSuffix(w, scale);
     PaintStamps paints(w.clock);
     w.am->BGV->installEventFilter(&paints);
     bool allMet = true;
@@ -198,7 +208,7 @@ int draw(int scale = 1)
     const auto s = bench::summarise(samples);
     if (scale > 1) {
         const bool met = s.median <= 0.5 && s.p99 <= 2.0;
-        bench::report("draw_athlete_window_" + std::to_string(scale) + "x", "median<=0.5ms,p99<=2ms",
+        bench::report("draw_athlete_window" + scaleSuffix(w, scale), "median<=0.5ms,p99<=2ms",
                       fmt("median=%.3fms", s.median) + fmt(",p99=%.3fms", s.p99), met,
                       fmt("min-max=%.3f-%.3fms", s.min, s.max)
                           + fmt(" board=%.0fx", double(w.am->HAI->width()))
@@ -220,9 +230,9 @@ double cpuSeconds()
 // The window waiting in the event loop, as in a button wait, at 4x with a
 // virtual controller plugged in (looked at on a timer: it has no device file,
 // the worst case; a real controller wakes the loop only when pressed).
-int idlePad()
+int idlePad(int scale = 4)
 {
-    Window w(4);
+    Window w(scale);
     Gamepads pads;
     ConnectGamepads(pads);
     SDL_VirtualJoystickDesc desc{};
@@ -241,7 +251,7 @@ int idlePad()
     loop.exec();
     const double pct = 100.0 * (cpuSeconds() - t0) / (double(t.elapsed()) / 1000.0);
     const bool met = pads.connected() && pct <= 1.0;
-    bench::report("idle_cpu_window_4x_controller", "1%", fmt("%.2f%%", pct), met,
+    bench::report("idle_cpu_window" + scaleSuffix(w, scale) + "_controller", "1%", fmt("%.2f%%", pct), met,
                   std::string(pads.connected() ? "controller=attached" : "controller=missing") + " over 10s");
     if (index >= 0)
         SDL_JoystickDetachVirtual(index);
@@ -351,8 +361,15 @@ int main(int argc, char** argv)
         return frames(4);
     if (std::strcmp(what, "idlepad") == 0)
         return idlePad();
+    // Full screen fitted to the screen, whatever its size.
+    if (std::strcmp(what, "drawfit") == 0)
+        return draw(DisplayControl::kFit);
+    if (std::strcmp(what, "framesfit") == 0)
+        return frames(DisplayControl::kFit);
+    if (std::strcmp(what, "idlepadfit") == 0)
+        return idlePad(DisplayControl::kFit);
     if (std::strcmp(what, "idlestream") == 0)
         return idleStream();
-    std::fprintf(stderr, "usage: kezora-bench-window frames|draw|split|draw4|frames4|idlepad|idlestream\n");
+    std::fprintf(stderr, "usage: kezora-bench-window frames|draw|split|draw4|frames4|idlepad|idlestream|drawfit|framesfit|idlepadfit\n");
     return 2;
 }
