@@ -505,6 +505,10 @@ Make the folder writable, then start the game again.</translation>
         <source>音量</source>
         <translation>Volume</translation>
     </message>
+    <message>
+        <source>画面に合わせる</source>
+        <translation>Fit to Screen</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -582,6 +586,46 @@ Make the folder writable, then start the game again.</translation>
     <message>
         <source>宙返り4回ボーナス</source>
         <translation>Quad bonus</translation>
+    </message>
+</context>
+<context>
+    <name>NameKeyboard</name>
+    <message>
+        <source>ひらがな</source>
+        <extracomment>The name keyboard&apos;s pages: hiragana, katakana, half-width katakana, letters and digits, full-width letters and digits. Short: they share one row.</extracomment>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>カタカナ</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>ｶﾀｶﾅ</source>
+        <translation>Half kana</translation>
+    </message>
+    <message>
+        <source>英数</source>
+        <translation>ABC</translation>
+    </message>
+    <message>
+        <source>全角英数</source>
+        <translation>Full ABC</translation>
+    </message>
+    <message>
+        <source>空白</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
