@@ -34,12 +34,12 @@ struct BoardShown {
     QImage view, arena;
     QFont arenaFont;
     QColor arenaText;
-    QString upper, lower;
+    std::array<Phrase, 2> lines;
 
     static BoardShown take()
     {
         auto& a = am();
-        return {a.BGV->image().copy(), a.BG.copy(), a.BG_FONT, a.BG_TEXT_COLOR, a.L_MES1->text(), a.L_MES2->text()};
+        return {a.BGV->image().copy(), a.BG.copy(), a.BG_FONT, a.BG_TEXT_COLOR, a.shownMessages};
     }
     void putBack() const
     {
@@ -48,8 +48,9 @@ struct BoardShown {
         a.BG_FONT = arenaFont;
         a.BG_TEXT_COLOR = arenaText;
         a.BGV->setImage(view);
-        a.L_MES1->setText(upper);
-        a.L_MES2->setText(lower);
+        a.shownMessages = lines;
+        a.L_MES1->setText(lines[0].text());
+        a.L_MES2->setText(lines[1].text());
     }
 };
 
@@ -66,7 +67,7 @@ public:
         // sometimes with the fault that came with it on a second line.
         a.setFeedbackLine(true);
         a.SELE->setVisible(false);
-        a.setMenuStartCaption("停止");
+        a.setMenuStartCaption(Phrase::translate("Menu", "停止"));
         state().STOP_FLAG = 0;
     }
     ~Session()
@@ -79,7 +80,7 @@ public:
         shown_.putBack();
         a.setFeedbackLine(false);
         a.SELE->setVisible(true);
-        a.setMenuStartCaption("開始");
+        a.setMenuStartCaption(Phrase::translate("Menu", "開始"));
         a.GM_START->setFocus();
         gKind = Kind::None;
     }
@@ -91,7 +92,7 @@ private:
     BoardShown shown_;
 };
 
-void setTheScene(int match, const QString& title)
+void setTheScene(int match, const Phrase& title)
 {
     auto& s = state();
     ResetArena();
@@ -116,7 +117,8 @@ void showResults(const Commentary& c)
     const RoutinePoints points = PointsOf(s);
     s.EVALUATION = points.evaluation();
     ShowPoints();
-    ShowMessage(1, "評価 " + QString::number(s.EVALUATION));
+    //: Practice and replays, after the routine: %1 is the evaluation ("6.25").
+    ShowMessage(1, Phrase::translate("Practice", "評価 %1").arg(QString::number(s.EVALUATION)));
     int kinds = 0;
     for (int k = 0; k <= 5; ++k)
         kinds += s.MOVE_USED[k];
@@ -157,7 +159,8 @@ void RunPractice(int match)
         return;
     Session session(Kind::Practice);
     auto& s = state();
-    setTheScene(match, "練習　" + MatchName(match) + "(B.L." + Blank(std::min(95, 60 + 2 * match)) + ")");
+    //: The upper line while practising: %1 the match and its mark ("予選 1試合目(B.L. 62)").
+    setTheScene(match, Phrase::translate("Practice", "練習　%1").arg(MatchTitle(match, std::min(95, 60 + 2 * match), true)));
     while (s.STOP_FLAG == 0) {
         s.CUR_SEAT = 0;
         s.MOVE_USED.fill(0);
@@ -182,7 +185,8 @@ void PlayReplay(const Routine& r)
         return;
     Session session(Kind::Replay);
     auto& s = state();
-    setTheScene(r.match, "リプレイ　" + MatchName(r.match));
+    //: The upper line while a replay plays: %1 the match's name.
+    setTheScene(r.match, Phrase::translate("Practice", "リプレイ　%1").arg(MatchPhrase(r.match)));
     s.CUR_SEAT = static_cast<std::int16_t>(r.seat == Routine::kPractice ? 0 : r.seat);
     s.MOVE_USED.fill(0);
     PrepareTurn(r.name, static_cast<std::int16_t>(r.frameWait));

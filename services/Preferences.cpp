@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -76,6 +77,12 @@ Preferences ReadPreferences(const QString& path)
     const int y = readInt(file, "display/y", -kFarthest, kFarthest, kFarthest + 1);
     if (x <= kFarthest && y <= kFarthest)
         prefs.position = QPoint(x, y);
+    // A language code of two or three small letters; which ones the game
+    // speaks is the shell's to say.
+    const QString language = file.value("display/language").toString().trimmed();
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
+    if (code.match(language).hasMatch())
+        prefs.language = language;
     return prefs;
 }
 
@@ -90,6 +97,10 @@ bool WritePreferences(const QString& path, const Preferences& prefs)
     file.setValue("display/scale", prefs.scale);
     file.setValue("display/fullScale", prefs.fullScale);
     file.setValue("display/fullScreen", prefs.fullScreen);
+    if (!prefs.language.isEmpty())
+        file.setValue("display/language", prefs.language);
+    else
+        file.remove("display/language");
     if (prefs.position) {
         file.setValue("display/x", prefs.position->x());
         file.setValue("display/y", prefs.position->y());

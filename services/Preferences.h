@@ -17,6 +17,7 @@ struct Preferences {
     int fullScale = 5;    // the same, in full screen and in a maximised window
     bool fullScreen = false;
     std::optional<QPoint> position; // the window's place, when it was kept
+    QString language;     // 言語: a language's code ("ja", "en"); empty: the desktop's
 };
 
 QString PreferencesPath();

@@ -19,11 +19,15 @@ namespace kz {
 
 namespace {
 
-const QString kReplayTitle = "リプレイ";
+QString replayTitle()
+{
+    return Phrase::translate("Replay", "リプレイ").text();
+}
 
 void refuse(const QString& file, const QString& problem)
 {
-    sys().dialogs->warn(kReplayTitle, "このリプレイは再生できません。\n" + file + "\n" + problem);
+    //: %1 the replay's file, %2 what is wrong with it.
+    sys().dialogs->warn(replayTitle(), Phrase::translate("Replay", "このリプレイは再生できません。\n%1\n%2").arg(file).arg(problem).text());
 }
 
 } // namespace
@@ -49,9 +53,10 @@ void OnPracticeMenu()
         return;
     QStringList matches;
     for (int m = 1; m <= 10; ++m)
-        matches << MatchName(m) + "(B.L." + Blank(std::min(95, 60 + 2 * m)) + ")";
+        matches << MatchTitle(m, std::min(95, 60 + 2 * m)).text();
     PlaySound(10);
-    const auto pick = sys().dialogs->choose("練習", "どの試合の速さで練習しますか", matches);
+    const auto pick = sys().dialogs->choose(Phrase::translate("Practice", "練習").text(),
+                                            Phrase::translate("Practice", "どの試合の速さで練習しますか").text(), matches);
     if (!pick)
         return;
     RepaintBoardNow();
@@ -65,13 +70,13 @@ void OnReplayMenu()
     PlaySound(10);
     const std::vector<ListedReplay> kept = ListedReplays();
     if (kept.empty()) {
-        sys().dialogs->inform(kReplayTitle, "まだリプレイはありません。\n大会や練習で演技を終えると、ここに残ります。");
+        sys().dialogs->inform(replayTitle(), Phrase::translate("Replay", "まだリプレイはありません。\n大会や練習で演技を終えると、ここに残ります。").text());
         return;
     }
     QStringList lines;
     for (const ListedReplay& k : kept)
         lines << ReplayLine(k);
-    const auto pick = sys().dialogs->chooseInTable(kReplayTitle, "見たい演技を選んでください（キーかクリックで止まります）",
+    const auto pick = sys().dialogs->chooseInTable(replayTitle(), Phrase::translate("Replay", "見たい演技を選んでください（キーかクリックで止まります）").text(),
                                                    lines, ReplayTableView(kept, am().boardScale().wholeLogical()));
     if (!pick)
         return;

@@ -1,5 +1,7 @@
 #include "shell/SoundMenu.h"
 
+#include "shell/Captions.h"
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,14 +43,18 @@ void BuildSoundMenu(QMenuBar* bar, QAction* before)
     // A new window starts from the defaults until preferences are loaded.
     gPrefs = Preferences();
     gPath.clear();
-    auto* menu = new QMenu("サウンド", bar);
-    gEffects = menu->addAction("効果音");
-    gMusic = menu->addAction("音楽");
+    auto* menu = new QMenu(bar);
+    SetCaption(menu, Phrase::translate("Menu", "サウンド"));
+    gEffects = menu->addAction(QString());
+    SetCaption(gEffects, Phrase::translate("Menu", "効果音"));
+    gMusic = menu->addAction(QString());
+    SetCaption(gMusic, Phrase::translate("Menu", "音楽"));
     gEffects->setCheckable(true);
     gMusic->setCheckable(true);
     QObject::connect(gEffects, &QAction::triggered, [](bool on) { SetEffects(on); });
     QObject::connect(gMusic, &QAction::triggered, [](bool on) { SetMusic(on); });
-    QMenu* volume = menu->addMenu("音量");
+    QMenu* volume = menu->addMenu(QString());
+    SetCaption(volume, Phrase::translate("Menu", "音量"));
     auto* group = new QActionGroup(volume);
     for (int i = 0; i < 5; ++i) {
         gVolume[i] = volume->addAction(QString("%1 %").arg(kSteps[i]));
@@ -92,6 +98,13 @@ void KeepDisplayPreferences(int scale, int fullScale, bool fullScreen, std::opti
     gPrefs.fullScreen = fullScreen;
     if (position)
         gPrefs.position = position;
+    if (!gPath.isEmpty())
+        WritePreferences(gPath, gPrefs);
+}
+
+void KeepLanguagePreference(const QString& code)
+{
+    gPrefs.language = code;
     if (!gPath.isEmpty())
         WritePreferences(gPath, gPrefs);
 }

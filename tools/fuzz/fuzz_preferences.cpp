@@ -19,5 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     const kz::Preferences p = kz::ReadPreferences(path);
     if (p.volume < 0 || p.volume > 100 || p.volume % 25 != 0)
         std::abort();
+    // A language is a code the language menu can look up, or none.
+    if (!p.language.isEmpty() && (p.language.size() < 2 || p.language.size() > 3))
+        std::abort();
+    for (QChar c : p.language)
+        if (c < u'a' || c > u'z')
+            std::abort();
     return 0;
 }

@@ -6,10 +6,12 @@
 #include "platform/Virtual.h"
 #include "shell/Am.h"
 #include "shell/EntryPoints.h"
+#include "shell/LanguageMenu.h"
 #include "shell/PracticeMenus.h"
 #include "shell/RecordsMenus.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
+#include "shell/Translations.h"
 #include "world/GameState.h"
 #include "world/World.h"
 
@@ -265,6 +267,8 @@ private:
                 HighScoresAction()->trigger();
             else if (arg0 == "statistics")
                 StatisticsAction()->trigger();
+            else if (arg0 == "language" && LanguageAction(a.args.value(1)))
+                LanguageAction(a.args.value(1))->trigger();
         } else if (a.verb == "click") {
             if (arg0 == "start")
                 clickIfVisible(w.GM_START, "start");
@@ -394,6 +398,8 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
     {
         Am window;
         installWorld(&gameState, &window, &platform);
+        if (!script.language.isEmpty())
+            UseLanguage(script.language);
         StartUp();
         QCoreApplication::processEvents();
         if (script.players > 0)
@@ -408,6 +414,7 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
         ResetReplayKeeper();
         ResetRecords();
         out.quit = platform.quitRequested && !out.stalled;
+        DropTranslations();
         for (const QString& l : DumpState()) {
             out.transcript << l;
             if (sink)
