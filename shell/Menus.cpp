@@ -102,8 +102,11 @@ void EnterPlayerName(int seat)
     if (!answer || answer->isEmpty())
         return;
     // Whatever the box let through, six characters are kept, counted as code
-    // points so a pair is never split.
-    s.PL_NAME[seat] = FirstCharacters(*answer, kNameCharacters);
+    // points so a pair is never split. OK on a longer name the box could only
+    // show shortened (the English defaults, "Player A") keeps it whole.
+    const QString kept = FirstCharacters(*answer, kNameCharacters);
+    if (kept != FirstCharacters(s.PL_NAME[seat], kNameCharacters))
+        s.PL_NAME[seat] = kept;
     am().setNameCaption(seat, s.PL_NAME[seat]);
 }
 
