@@ -70,6 +70,7 @@ public:
     void yield() override
     {
         deliverDue();
+        endARunaway();
         player_.act();
         ticker_.fireDue();
         QCoreApplication::processEvents();
@@ -112,6 +113,9 @@ public:
     }
 
 private:
+    static constexpr double kRunawayMs = 6 * 60 * 60 * 1000.0;
+    double lastDelivered_ = 0;
+
     struct Press {
         double at;
         QAbstractButton* button;
@@ -190,6 +194,27 @@ private:
         std::sort(due.begin(), due.end(), [](const Event& a, const Event& b) { return a.order < b.order; });
         for (const Event& e : due)
             perform(e.action);
+        if (!due.empty())
+            lastDelivered_ = now;
+    }
+
+    // Practice left running plays on by itself for ever. When the script has
+    // nothing more it can deliver and the game has gone on alone far longer
+    // than any tournament lasts (a whole one takes about a quarter of an
+    // hour), the run ends as a stall instead of never.
+    void endARunaway()
+    {
+        if (out_.stalled || platform_.quitRequested || press_ || titleAt_ >= 0)
+            return;
+        for (const Event& e : remaining_)
+            if (timeOf(e) >= 0)
+                return;
+        if (clock_.now() - lastDelivered_ < kRunawayMs)
+            return;
+        out_.stalled = true;
+        out_.runaway = true;
+        platform_.note("runaway");
+        platform_.requestQuit();
     }
 
     static QWidget* keyTarget()
