@@ -11,41 +11,56 @@ namespace kz {
 
 namespace {
 
-QString gains(int small, int big)
+Phrase gains(int small, int big)
 {
-    QStringList parts;
+    //: Points a move earned, in practice: %1 how many ("+1").
+    const Phrase smallGain = Phrase::translate("Practice", "小技+%1");
+    //: Points a move earned, in practice: %1 how many ("+2").
+    const Phrase bigGain = Phrase::translate("Practice", "大技+%1");
+    if (small != 0 && big != 0)
+        return Phrase(QStringLiteral("%1 %2")).arg(smallGain.arg(small)).arg(bigGain.arg(big));
     if (small != 0)
-        parts << QString("小技+%1").arg(small);
+        return smallGain.arg(small);
     if (big != 0)
-        parts << QString("大技+%1").arg(big);
-    return parts.isEmpty() ? QString("加点なし") : parts.join(' ');
+        return bigGain.arg(big);
+    return Phrase::translate("Practice", "加点なし");
 }
 
-QString faultTitle(FaultKind kind)
+Phrase faultTitle(FaultKind kind)
 {
     switch (kind) {
-    case FaultKind::Overrun: return "走り過ぎ";
-    case FaultKind::FootMash: return "連打（足）";
-    case FaultKind::HandMash: return "連打（手）";
-    case FaultKind::OutForward: return "場外（行き）";
-    case FaultKind::OutReturn: return "場外（帰り）";
+    case FaultKind::Overrun: return Phrase::translate("Fault", "走り過ぎ");
+    case FaultKind::FootMash: return Phrase::translate("Fault", "連打（足）");
+    case FaultKind::HandMash: return Phrase::translate("Fault", "連打（手）");
+    case FaultKind::OutForward: return Phrase::translate("Fault", "場外（行き）");
+    case FaultKind::OutReturn: return Phrase::translate("Fault", "場外（帰り）");
     }
     return {};
 }
 
-} // namespace
-
-QString MoveTitle(const QString& motion)
+// A thing said and what it earned or cost, on one line of the feedback.
+Phrase told(const Phrase& what, const Phrase& points)
 {
-    if (motion == "側転2") return "連続側転";
-    if (motion == "ハンド") return "ハンドスプリング";
-    if (motion == "前宙") return "前方宙返り";
-    if (motion == "後宙") return "後方宙返り";
-    if (motion == "R_JUMP" || motion == "L_JUMP") return "ジャンプ";
-    return motion;
+    //: Practice's feedback: a move or fault (%1) and its points (%2).
+    return Phrase::translate("Practice", "%1　%2").arg(what).arg(points);
 }
 
-Commentary::Tally& Commentary::tally(std::vector<Tally>& list, const QString& name)
+} // namespace
+
+Phrase MoveTitle(const QString& motion)
+{
+    if (motion == "側転2") return Phrase::translate("Move", "連続側転");
+    if (motion == "ハンド") return Phrase::translate("Move", "ハンドスプリング");
+    if (motion == "前宙") return Phrase::translate("Move", "前方宙返り");
+    if (motion == "後宙") return Phrase::translate("Move", "後方宙返り");
+    if (motion == "R_JUMP" || motion == "L_JUMP") return Phrase::translate("Move", "ジャンプ");
+    if (motion == "側転") return Phrase::translate("Move", "側転");
+    if (motion == "バク転") return Phrase::translate("Move", "バク転");
+    if (motion == "スワン") return Phrase::translate("Move", "スワン");
+    return Phrase(motion);
+}
+
+Commentary::Tally& Commentary::tally(std::vector<Tally>& list, const Phrase& name)
 {
     for (Tally& t : list)
         if (t.name == name)
@@ -57,13 +72,14 @@ Commentary::Tally& Commentary::tally(std::vector<Tally>& list, const QString& na
 // Things told at the same moment (a move and the fault that follows it
 // before the next frame) stand on the line together, one under the other,
 // so that none is replaced unseen; the line has room for two.
-void Commentary::say(const QString& text)
+void Commentary::say(const Phrase& text)
 {
     const double now = sys().clock->now();
-    if (!line_.isEmpty() && now - saidAt_ < 1)
-        line_ = line_.section('\n', -1) + '\n' + text;
+    if (!last_.isEmpty() && now - saidAt_ < 1)
+        line_ = Phrase(QStringLiteral("%1\n%2")).arg(last_).arg(text);
     else
         line_ = text;
+    last_ = text;
     saidAt_ = now;
     ShowFeedback(line_);
 }
@@ -74,14 +90,15 @@ void Commentary::movePerformed(const QString& motion, int smallGain, int bigGain
     ++t.times;
     t.small += smallGain;
     t.big += bigGain;
-    QString said = MoveTitle(motion);
+    Phrase said = MoveTitle(motion);
     if (motion == "側転") {
         chain_ = 1;
     } else if (motion == "側転2") {
         ++chain_;
-        said = QString("側転 %1連続").arg(chain_);
+        //: Practice's feedback: the cartwheels so far in one chain (%1).
+        said = Phrase::translate("Practice", "側転 %1連続").arg(chain_);
     }
-    say(said + "　" + gains(smallGain, bigGain));
+    say(told(said, gains(smallGain, bigGain)));
 }
 
 void Commentary::faultTaken(FaultKind kind, int points)
@@ -89,54 +106,64 @@ void Commentary::faultTaken(FaultKind kind, int points)
     Tally& t = tally(faults_, faultTitle(kind));
     ++t.times;
     t.cost += points;
-    say(t.name + "　減点 -" + QString::number(t.cost));
+    //: Practice's feedback: all that this fault has cost so far (%1).
+    say(told(t.name, Phrase::translate("Practice", "減点 -%1").arg(t.cost)));
 }
 
 void Commentary::comboBonus(int smallGain, int bigGain)
 {
-    Tally& t = tally(earned_, "宙返り4回ボーナス");
+    const Phrase bonus = Phrase::translate("Move", "宙返り4回ボーナス");
+    Tally& t = tally(earned_, bonus);
     ++t.times;
     t.small += smallGain;
     t.big += bigGain;
-    say("宙返り4回ボーナス　" + gains(smallGain, bigGain));
+    say(told(bonus, gains(smallGain, bigGain)));
 }
 
-std::vector<QStringList> Commentary::summary(const RoutinePoints& p, int usedKinds, int swans, int baseLevel) const
+std::vector<PhraseList> Commentary::summary(const RoutinePoints& p, int usedKinds, int swans, int baseLevel) const
 {
-    QStringList plus{"加点"};
+    // The summary's three columns share the arena: each line has a third of it.
+    const Phrase none = Phrase::translate("Summary", "なし");
+    PhraseList plus{Phrase::translate("Summary", "加点")};
     int small = 0, big = 5;
     for (const Tally& t : earned_) {
-        plus << QString("%1 ×%2　%3").arg(t.name).arg(t.times).arg(gains(t.small, t.big));
+        //: A summary line: a move (%1), how often (%2), the points (%3).
+        plus.push_back(Phrase::translate("Summary", "%1 ×%2　%3").arg(t.name).arg(t.times).arg(gains(t.small, t.big)));
         small += t.small;
         big += t.big;
     }
     if (earned_.empty())
-        plus << "なし";
+        plus.push_back(none);
 
-    QStringList minus{"減点"};
+    PhraseList minus{Phrase::translate("Summary", "減点")};
     int taken = 0;
     for (const Tally& t : faults_) {
-        minus << QString("%1 ×%2　-%3").arg(t.name).arg(t.times).arg(t.cost);
+        //: A summary line: a fault (%1), how often (%2), the points it cost (%3).
+        minus.push_back(Phrase::translate("Summary", "%1 ×%2　-%3").arg(t.name).arg(t.times).arg(t.cost));
         taken += t.cost;
     }
     if (faults_.empty())
-        minus << "なし";
+        minus.push_back(none);
     if (taken > 10)
-        minus << QString("（10点を越えた %1点は引かれません）").arg(taken - 10);
+        minus.push_back(Phrase::translate("Summary", "（10点を越えた %1点は引かれません）").arg(taken - 10));
 
     const double e = p.evaluation();
-    QStringList total{QString("評価 %1（4つの平均）").arg(e)};
-    total << QString("小技%1　大技%2").arg(Blank(p.smallTech), Blank(p.bigTech));
-    total << QString("減点後%1　魅力%2").arg(Blank(p.fault), Blank(p.charm));
-    total << QString("魅力は技 %1種類・スワン %2回から").arg(usedKinds).arg(swans);
+    PhraseList total{Phrase::translate("Summary", "評価 %1（4つの平均）").arg(QString::number(e))};
+    //: %1 and %2 come after a blank (" 7").
+    total.push_back(Phrase::translate("Summary", "小技%1　大技%2").arg(Blank(p.smallTech)).arg(Blank(p.bigTech)));
+    //: %1 and %2 come after a blank (" 7").
+    total.push_back(Phrase::translate("Summary", "減点後%1　魅力%2").arg(Blank(p.fault)).arg(Blank(p.charm)));
+    total.push_back(Phrase::translate("Summary", "魅力は技 %1種類・スワン %2回から").arg(usedKinds).arg(swans));
     if (small > 10)
-        total << QString("小技は10まで（%1点は数えられません）").arg(small - 10);
+        total.push_back(Phrase::translate("Summary", "小技は10まで（%1点は数えられません）").arg(small - 10));
     if (big > 10)
-        total << QString("大技は10まで（%1点は数えられません）").arg(big - 10);
+        total.push_back(Phrase::translate("Summary", "大技は10まで（%1点は数えられません）").arg(big - 10));
     // Ten judges mark about 評価 each, a twentieth low on average.
     const double judges = e >= 10 ? 100 : 10 * e - 0.5;
-    total << QString("審査員の合計は %1 前後").arg(OneDecimal(judges));
-    total << QString("B.L.%1 を%2").arg(Blank(baseLevel), judges >= baseLevel ? "越えそうです" : "下回りそうです");
+    total.push_back(Phrase::translate("Summary", "審査員の合計は %1 前後").arg(OneDecimal(judges)));
+    //: %1 is the match's mark after a blank (" 62").
+    total.push_back(judges >= baseLevel ? Phrase::translate("Summary", "B.L.%1 を越えそうです").arg(Blank(baseLevel))
+                                        : Phrase::translate("Summary", "B.L.%1 を下回りそうです").arg(Blank(baseLevel)));
     return {plus, minus, total};
 }
 

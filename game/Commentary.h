@@ -4,6 +4,7 @@
 
 #include "game/Judging.h"
 #include "performance/Watch.h"
+#include "world/Phrase.h"
 
 #include <QStringList>
 #include <array>
@@ -20,25 +21,26 @@ public:
     // Three columns for the arena: what earned points, what cost them, and
     // how they make 評価 and what the judges will make of it against the B.L.
     // usedKinds and swans are MOVE_USED's kinds (0..5) and swans (6).
-    std::vector<QStringList> summary(const RoutinePoints& points, int usedKinds, int swans, int baseLevel) const;
+    std::vector<PhraseList> summary(const RoutinePoints& points, int usedKinds, int swans, int baseLevel) const;
 
 private:
     struct Tally {
-        QString name;
+        Phrase name;
         int times = 0;
         int small = 0, big = 0; // earned
         int cost = 0;           // taken
     };
-    Tally& tally(std::vector<Tally>& list, const QString& name);
-    void say(const QString& text);
+    Tally& tally(std::vector<Tally>& list, const Phrase& name);
+    void say(const Phrase& text);
     std::vector<Tally> earned_;
     std::vector<Tally> faults_;
     int chain_ = 0; // cartwheels in the chain under way
-    QString line_;  // what the lower line shows
+    Phrase line_;   // what the lower line shows
+    Phrase last_;   // the last thing said, the line's lower half
     double saidAt_ = -1;
 };
 
 // A motion as the player knows it (前宙 → 前方宙返り).
-QString MoveTitle(const QString& motion);
+Phrase MoveTitle(const QString& motion);
 
 } // namespace kz

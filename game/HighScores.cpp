@@ -2,6 +2,7 @@
 
 #include "game/RecordBook.h"
 #include "game/Tournament.h"
+#include "world/Phrase.h"
 #include "world/Form.h"
 #include "world/Text.h"
 #include "world/World.h"
@@ -15,7 +16,10 @@ namespace {
 // Rows entered by the tournament just over, still to be announced.
 std::vector<int> gEntered;
 
-const QString kTitle = "ハイスコア";
+QString title()
+{
+    return Phrase::translate("Records", "ハイスコア").text();
+}
 
 } // namespace
 
@@ -34,18 +38,21 @@ int InsertHighScore(std::vector<HighScore>& table, const HighScore& entry)
 QString ReachedText(const HighScore& e)
 {
     if (e.placing > 0)
-        return MatchName(10) + Blank(e.placing) + "位";
+        //: How far a tournament went: the final (%1) and the place in it, after a blank (" 2").
+        return Phrase::translate("Records", "%1%2位").arg(MatchPhrase(10)).arg(Blank(e.placing)).text();
     return MatchName(e.lastMatch);
 }
 
 TableView HighScoreView(const std::vector<HighScore>& table, const std::vector<int>& marked, int scale)
 {
     TableView v;
-    v.headings = {"順位", "名前", "総合", "到達", "人数", "日付"};
+    v.headings = {Phrase::translate("Records", "順位").text(), Phrase::translate("Records", "名前").text(),
+                  Phrase::translate("Records", "総合").text(), Phrase::translate("Records", "到達").text(),
+                  Phrase::translate("Records", "人数").text(), Phrase::translate("Records", "日付").text()};
     for (std::size_t i = 0; i < table.size(); ++i) {
         const HighScore& e = table[i];
         v.rows.push_back({QString::number(i + 1), e.name, OneDecimal(e.total), ReachedText(e),
-                          QString("%1人").arg(e.players), e.date});
+                          Phrase::translate("Records", "%n人", nullptr, e.players).text(), e.date});
     }
     v.marked = marked;
     v.scale = scale;
@@ -78,11 +85,13 @@ void AnnounceHighScores()
     std::vector<int> rows = std::exchange(gEntered, {});
     std::sort(rows.begin(), rows.end());
     const auto& table = HighScoreTable();
-    QString prompt = "ハイスコアに入りました!";
-    for (int r : rows)
-        prompt += "\n" + table[static_cast<std::size_t>(r)].name + "サン" + Blank(r + 1) + "位　総合 "
-            + OneDecimal(table[static_cast<std::size_t>(r)].total);
-    sys().dialogs->showTable(kTitle, prompt, HighScoreView(table, rows, am().boardScale().wholeLogical()));
+    QString prompt = Phrase::translate("Records", "ハイスコアに入りました!").text();
+    for (int r : rows) {
+        const HighScore& e = table[static_cast<std::size_t>(r)];
+        //: A tournament that entered the ten best: %1 the name, %2 the row after a blank (" 3"), %3 the total.
+        prompt += "\n" + Phrase::translate("Records", "%1サン%2位　総合 %3").arg(e.name).arg(Blank(r + 1)).arg(OneDecimal(e.total)).text();
+    }
+    sys().dialogs->showTable(title(), prompt, HighScoreView(table, rows, am().boardScale().wholeLogical()));
 }
 
 void ForgetHighScoreAnnouncement()
@@ -94,10 +103,10 @@ void ShowHighScores()
 {
     const auto& table = HighScoreTable();
     if (table.empty()) {
-        sys().dialogs->inform(kTitle, "まだ記録はありません。\n大会を終えると、総合の上位10人がここに残ります。");
+        sys().dialogs->inform(title(), Phrase::translate("Records", "まだ記録はありません。\n大会を終えると、総合の上位10人がここに残ります。").text());
         return;
     }
-    sys().dialogs->showTable(kTitle, "総合の上位10人", HighScoreView(table, {}, am().boardScale().wholeLogical()));
+    sys().dialogs->showTable(title(), Phrase::translate("Records", "総合の上位10人").text(), HighScoreView(table, {}, am().boardScale().wholeLogical()));
 }
 
 } // namespace kz

@@ -50,15 +50,20 @@ void ShowPoints()
 {
     const auto& s = state();
     auto& p = sys();
-    ShowMessage(1, "評価");
+    ShowMessage(1, Phrase::translate("Judging", "評価"));
     PlaySound(11);
     p.pause(600);
-    ShowMessage(1, "小技" + Blank(s.SMALL_TECH) + "/大技" + Blank(s.BIG_TECH) + "/魅力" + Blank(s.CHARM));
+    //: The lower message line: the routine's points, each after a blank (" 7").
+    ShowMessage(1, Phrase::translate("Judging", "小技%1/大技%2/魅力%3")
+                       .arg(Blank(s.SMALL_TECH))
+                       .arg(Blank(s.BIG_TECH))
+                       .arg(Blank(s.CHARM)));
     p.pause(600);
     if (s.FAULT_SCORE == 10)
-        ShowMessage(1, "減点　なし");
+        ShowMessage(1, Phrase::translate("Judging", "減点　なし"));
     else
-        ShowMessage(1, "減点 -" + Blank(10 - s.FAULT_SCORE));
+        //: The deductions taken, after a blank (" 2").
+        ShowMessage(1, Phrase::translate("Judging", "減点 -%1").arg(Blank(10 - s.FAULT_SCORE)));
     p.pause(100);
 }
 
@@ -76,7 +81,7 @@ bool JudgeRoutine()
     ShowPoints();
     WaitForPre();
 
-    ShowMessage(1, "審査員評価");
+    ShowMessage(1, Phrase::translate("Judging", "審査員評価"));
     PlaySound(11);
     p.pause(600);
     PlaySound(13);

@@ -55,7 +55,8 @@ std::int16_t MatchFrameWait(int match)
 void PrepareTurn(const QString& name, std::int16_t frameWait)
 {
     auto& s = state();
-    ShowMessage(1, name + "ｻﾝの演技");
+    //: The lower message line before a routine: %1 is the athlete's name.
+    ShowMessage(1, Phrase::translate("Message", "%1ｻﾝの演技").arg(name));
     s.POS_X = mat::kStartX;
     s.POS_Y = 95;
     s.SPEED_X = 1;
@@ -156,8 +157,11 @@ void ScoreOpponents()
 void LoadOpponentNames()
 {
     auto& s = state();
-    for (int i = 0; i < kSlots; ++i)
-        s.ATH_NAME[i] = QString::fromUtf8(kOpponentNames[i]);
+    for (int i = 0; i < kSlots; ++i) {
+        const OpponentName& n = kOpponentNames[std::size_t(i)];
+        s.ATH_NAME[i] = QString::fromUtf8(n.name);
+        s.ATH_READING[i] = QString::fromUtf8(n.reading ? n.reading : n.name);
+    }
 }
 
 } // namespace kz

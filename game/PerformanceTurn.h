@@ -32,6 +32,11 @@ int ReturnOutOfBounds(int posX);
 void ScoreOpponents();
 void LoadOpponentNames();
 
-extern const std::array<const char*, 100> kOpponentNames;
+// An opponent's name and, for a name in kanji, how it reads (in kana).
+struct OpponentName {
+    const char* name;
+    const char* reading = nullptr; // null: read as written
+};
+extern const std::array<OpponentName, 100> kOpponentNames;
 
 } // namespace kz

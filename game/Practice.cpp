@@ -37,12 +37,12 @@ struct BoardShown {
     QImage view, arena;
     QFont arenaFont;
     QColor arenaText;
-    QString upper, lower;
+    std::array<Phrase, 2> lines;
 
     static BoardShown take()
     {
         auto& a = am();
-        return {a.BGV->image().copy(), a.BG.copy(), a.BG_FONT, a.BG_TEXT_COLOR, a.L_MES1->text(), a.L_MES2->text()};
+        return {a.BGV->image().copy(), a.BG.copy(), a.BG_FONT, a.BG_TEXT_COLOR, a.shownMessages};
     }
     void putBack() const
     {
@@ -51,8 +51,9 @@ struct BoardShown {
         a.BG_FONT = arenaFont;
         a.BG_TEXT_COLOR = arenaText;
         a.BGV->setImage(view);
-        a.L_MES1->setText(upper);
-        a.L_MES2->setText(lower);
+        a.shownMessages = lines;
+        a.L_MES1->setText(lines[0].text());
+        a.L_MES2->setText(lines[1].text());
     }
 };
 
@@ -69,7 +70,7 @@ public:
         // sometimes with the fault that came with it on a second line.
         a.setFeedbackLine(true);
         a.SELE->setVisible(false);
-        a.setMenuStartCaption("停止");
+        a.setMenuStartCaption(Phrase::translate("Menu", "停止"));
         state().STOP_FLAG = 0;
     }
     ~Session()
@@ -84,7 +85,7 @@ public:
         shown_.putBack();
         a.setFeedbackLine(false);
         a.SELE->setVisible(true);
-        a.setMenuStartCaption("開始");
+        a.setMenuStartCaption(Phrase::translate("Menu", "開始"));
         a.GM_START->setFocus();
         gKind = Kind::None;
     }
@@ -96,7 +97,7 @@ private:
     BoardShown shown_;
 };
 
-void setTheScene(int match, const QString& title)
+void setTheScene(int match, const Phrase& title)
 {
     auto& s = state();
     ResetArena();
@@ -133,7 +134,8 @@ void showResults(const Commentary& c)
     const RoutinePoints points = PointsOf(s);
     s.EVALUATION = points.evaluation();
     ShowPoints();
-    ShowMessage(1, "評価 " + QString::number(s.EVALUATION));
+    //: Practice and replays, after the routine: %1 is the evaluation ("6.25").
+    ShowMessage(1, Phrase::translate("Practice", "評価 %1").arg(QString::number(s.EVALUATION)));
     int kinds = 0;
     for (int k = 0; k <= 5; ++k)
         kinds += s.MOVE_USED[k];
@@ -174,9 +176,12 @@ void RunPractice(int match, int pace, bool ghost)
         return;
     Session session(Kind::Practice);
     auto& s = state();
-    QString title = "練習　" + MatchName(match) + "(B.L." + Blank(std::min(95, 60 + 2 * match)) + ")";
+    const Phrase matchTitle = MatchTitle(match, std::min(95, 60 + 2 * match), true);
+    //: The upper line while practising: %1 the match and its mark ("予選 1試合目(B.L. 62)").
+    Phrase title = Phrase::translate("Practice", "練習　%1").arg(matchTitle);
     if (pace != kFullPace)
-        title += "　速さ" + Blank(pace) + "%";
+        //: The upper line while practising slower: %1 as above, %2 the pace in percent after the game's blank (" 75").
+        title = Phrase::translate("Practice", "練習　%1　速さ%2%").arg(matchTitle).arg(Blank(pace));
     setTheScene(match, title);
     SetRoutinePace(pace);
     while (s.STOP_FLAG == 0) {
@@ -207,7 +212,8 @@ void PlayReplay(const Routine& r)
         return;
     Session session(Kind::Replay);
     auto& s = state();
-    setTheScene(r.match, "リプレイ　" + MatchName(r.match));
+    //: The upper line while a replay plays: %1 the match's name.
+    setTheScene(r.match, Phrase::translate("Practice", "リプレイ　%1").arg(MatchPhrase(r.match)));
     s.CUR_SEAT = static_cast<std::int16_t>(r.seat == Routine::kPractice ? 0 : r.seat);
     s.MOVE_USED.fill(0);
     PrepareTurn(r.name, static_cast<std::int16_t>(r.frameWait));

@@ -3,6 +3,7 @@
 #include "game/ReplayKeeper.h"
 #include "platform/Platform.h"
 #include "world/GameState.h"
+#include "world/Phrase.h"
 #include "world/World.h"
 
 #include <QCoreApplication>
@@ -66,10 +67,12 @@ QString load(Book& book, qsizetype limit, Read read)
         return {};
     QString aside;
     if (setAside(book.file, &aside))
-        return book.file + "：" + problem + "\n→ " + aside + " として残しました";
+        //: A damaged file (%1), what is wrong with it (%2) and the name it was set aside under (%3).
+        return Phrase::translate("File", "%1：%2\n→ %3 として残しました").arg(book.file).arg(problem).arg(aside).text();
     // Left where it is, untouched: this run keeps its table in memory only.
     book.useFile = false;
-    return book.file + "：" + problem + "\n（そのまま残し、今回は保存しません）";
+    //: A damaged file (%1) that could not be set aside, and what is wrong with it (%2).
+    return Phrase::translate("File", "%1：%2\n（そのまま残し、今回は保存しません）").arg(book.file).arg(problem).text();
 }
 
 void write(Book& book, const QByteArray& bytes)
@@ -122,8 +125,9 @@ void LoadRecordBook()
         if (!p.isEmpty())
             problems << p;
     if (!problems.isEmpty())
-        sys().dialogs->warn("記録", "読めない記録のファイルがありました。空の記録から始めます。\n\n" + problems.join("\n\n")
-                                        + "\n\n" + QDir::toNativeSeparators(sys().dataDir));
+        sys().dialogs->warn(Phrase::translate("Records", "記録").text(),
+                            Phrase::translate("Records", "読めない記録のファイルがありました。空の記録から始めます。").text()
+                                + "\n\n" + problems.join("\n\n") + "\n\n" + QDir::toNativeSeparators(sys().dataDir));
 }
 
 std::vector<HighScore>& HighScoreTable()

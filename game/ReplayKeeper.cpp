@@ -52,7 +52,7 @@ ReplayRead checkedPace(ReplayRead read)
 {
     if (read.routine && read.routine->frameWait != MatchFrameWait(read.routine->match)) {
         read.routine.reset();
-        read.problem = "速さが試合と合っていません";
+        read.problem = QCoreApplication::translate("File", "速さが試合と合っていません");
     }
     return read;
 }
@@ -119,10 +119,10 @@ void keep(const Routine& r)
 QString ReadProblemText(ReadFailure failure)
 {
     switch (failure) {
-    case ReadFailure::Missing: return "ファイルがありません";
-    case ReadFailure::NotAFile: return "通常のファイルではありません";
-    case ReadFailure::TooLarge: return "ファイルが大きすぎます";
-    default: return "ファイルを読めません";
+    case ReadFailure::Missing: return QCoreApplication::translate("File", "ファイルがありません");
+    case ReadFailure::NotAFile: return QCoreApplication::translate("File", "通常のファイルではありません");
+    case ReadFailure::TooLarge: return QCoreApplication::translate("File", "ファイルが大きすぎます");
+    default: return QCoreApplication::translate("File", "ファイルを読めません");
     }
 }
 

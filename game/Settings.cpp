@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "services/RecordsFile.h"
+#include "world/Phrase.h"
 #include "world/GameState.h"
 #include "world/World.h"
 
@@ -88,17 +89,22 @@ void LoadSettings()
         if (read == Read::Missing && migrate())
             return;
         const bool yes = sys().dialogs->askYesNo(
-            "初期データーの作成", "記録と選手名のデーターを次のフォルダーに作成します。\n" + recordsFolder()
-                                      + "\n保存したくない時は「いいえ」を選択して下さい");
+            Phrase::translate("Dialog", "初期データーの作成").text(),
+            //: The first-run question: %1 is the folder the records go to.
+            Phrase::translate("Dialog", "記録と選手名のデーターを次のフォルダーに作成します。\n%1\n保存したくない時は「いいえ」を選択して下さい")
+                .arg(recordsFolder())
+                .text());
         if (!yes) {
             s.NO_SAVE = 1;
             continue;
         }
         if (!writeFile()) {
             // Said once; the game then runs without the file instead of asking for ever.
-            sys().dialogs->warn("初期データーの作成",
-                                "データーを作成できませんでした。\n" + SettingsPath()
-                                    + "\n記録と選手名は保存されませんが、このまま遊べます。");
+            sys().dialogs->warn(Phrase::translate("Dialog", "初期データーの作成").text(),
+                                //: %1 is the records file's path.
+                                Phrase::translate("Dialog", "データーを作成できませんでした。\n%1\n記録と選手名は保存されませんが、このまま遊べます。")
+                                    .arg(SettingsPath())
+                                    .text());
             s.NO_SAVE = 1;
         }
     }

@@ -39,11 +39,6 @@ void setAllNamesWhite()
         am().setNameWhite(seat, true);
 }
 
-QString matchTitle(int match, int baseLevel)
-{
-    return MatchName(match) + "(B.L." + Blank(baseLevel) + ")";
-}
-
 // A button that hides hands the keys back to the arena, where the routine's
 // presses belong; it must not keep them while hidden.
 void hideButton(QAbstractButton* button)
@@ -77,7 +72,7 @@ void backToIdle()
     auto& s = state();
     s.STOP_FLAG = 1;
     am().SELE->setVisible(true);
-    am().setMenuStartCaption("開始");
+    am().setMenuStartCaption(Phrase::translate("Menu", "開始"));
     am().GM_START->setFocus();
 }
 
@@ -136,16 +131,48 @@ void ShowSeatNames(int lastSeat)
         am().setNameCaption(seat, " ");
 }
 
+Phrase MatchPhrase(int match)
+{
+    // The ten matches' names: the upper message line, the records and the replay list.
+    switch (match) {
+    case 6: return Phrase::translate("Match", "大会初戦");
+    case 7: return Phrase::translate("Match", "大会２回戦");
+    case 8: return Phrase::translate("Match", "準々決勝");
+    case 9: return Phrase::translate("Match", "準決勝");
+    case 10: return Phrase::translate("Match", "決勝");
+    default:
+        //: Matches 1 to 5, the qualifying rounds: %1 is the number after a blank (" 1").
+        return Phrase::translate("Match", "予選%1試合目").arg(Blank(match));
+    }
+}
+
+Phrase BriefMatchPhrase(int match)
+{
+    // The same names where the upper line also says practice: as short as a
+    // language needs them to fit.
+    switch (match) {
+    case 6: return Phrase::translate("Match", "大会初戦", "brief");
+    case 7: return Phrase::translate("Match", "大会２回戦", "brief");
+    case 8: return Phrase::translate("Match", "準々決勝", "brief");
+    case 9: return Phrase::translate("Match", "準決勝", "brief");
+    case 10: return Phrase::translate("Match", "決勝", "brief");
+    default:
+        //: A qualifying round where little room is left: %1 is its number after a blank (" 1").
+        return Phrase::translate("Match", "予選%1試合目", "brief").arg(Blank(match));
+    }
+}
+
 QString MatchName(int match)
 {
-    switch (match) {
-    case 6: return "大会初戦";
-    case 7: return "大会２回戦";
-    case 8: return "準々決勝";
-    case 9: return "準決勝";
-    case 10: return "決勝";
-    default: return "予選" + Blank(match) + "試合目";
-    }
+    return MatchPhrase(match).text();
+}
+
+Phrase MatchTitle(int match, int baseLevel, bool brief)
+{
+    //: A match and its qualifying mark on the upper message line: %1 the
+    //: match's name, %2 the mark after a blank (" 62"). Must fit the line
+    //: with the longest name.
+    return Phrase::translate("Match", "%1(B.L.%2)").arg(brief ? BriefMatchPhrase(match) : MatchPhrase(match)).arg(Blank(baseLevel));
 }
 
 bool TournamentRunning()
@@ -204,7 +231,7 @@ void StartTournament()
     s.STOP_FLAG = 0;
     for (int seat = 0; seat < kSeats; ++seat)
         s.PL_RANK[seat] = 0;
-    a.setMenuStartCaption("停止");
+    a.setMenuStartCaption(Phrase::translate("Menu", "停止"));
     ShowSeatNames(s.LAST_PLAYER);
     RunTournament();
 }
@@ -213,8 +240,8 @@ void RunTournament()
 {
     auto& s = state();
     auto& a = am();
-    ShowMessage(0, "Game Start");
-    ShowMessage(1, "");
+    ShowMessage(0, Phrase::translate("Message", "Game Start"));
+    ShowMessage(1, Phrase());
     for (int seat = 0; seat < kSeats; ++seat) {
         s.PL_TOTAL[seat] = 0;
         s.PL_MRANK[seat] = 0;
@@ -237,12 +264,12 @@ void RunTournament()
             for (s.JUDGE_NO = 1; s.JUDGE_NO <= 10; ++s.JUDGE_NO)
                 PutScore(s.JUDGE_NO, " ", row);
         if (s.MATCH_NO == 11) {
-            ShowMessage(0, "試合終了");
+            ShowMessage(0, Phrase::translate("Message", "試合終了"));
             NoteTournamentEnd();
             AnnouncePlacings();
             return;
         }
-        ShowMessage(0, matchTitle(s.MATCH_NO, s.BASE_LEVEL));
+        ShowMessage(0, MatchTitle(s.MATCH_NO, s.BASE_LEVEL));
 
         for (s.CUR_SEAT = 0; s.CUR_SEAT <= s.LAST_PLAYER; ++s.CUR_SEAT) {
             for (int k = 0; k < 10; ++k)
@@ -270,12 +297,14 @@ void RunTournament()
         for (int seat = 0; seat <= s.LAST_PLAYER; ++seat) {
             if (s.PL_STATE[seat] == 0) {
                 a.setNameWhite(seat, false);
-                ShowMessage(1, a.nameCaption(seat) + "ｻﾝは敗退");
+                //: The lower message line after a match: %1 is a player's name.
+                ShowMessage(1, Phrase::translate("Message", "%1ｻﾝは敗退").arg(a.nameCaption(seat)));
                 PlaySound(16);
                 s.PL_STATE[seat] = -1;
                 WaitForPre();
             } else if (s.PL_STATE[seat] == 1) {
-                ShowMessage(1, a.nameCaption(seat) + "ｻﾝはクリア!");
+                //: The lower message line after a match: %1 is a player's name.
+                ShowMessage(1, Phrase::translate("Message", "%1ｻﾝはクリア!").arg(a.nameCaption(seat)));
                 PlaySound(16);
                 sys().pause(400);
             }
@@ -310,7 +339,8 @@ void AnnouncePlacings()
         const int seat = s.CUR_SEAT;
         if (s.PL_STATE[seat] <= 0)
             continue;
-        ShowMessage(1, s.PL_NAME[seat] + "サンは" + Blank(s.PL_RANK[seat] + 1) + "位");
+        //: After the final: %1 a player's name, %2 the place after a blank (" 3").
+        ShowMessage(1, Phrase::translate("Message", "%1サンは%2位").arg(s.PL_NAME[seat]).arg(Blank(s.PL_RANK[seat] + 1)));
         PlaySound(19);
         sys().pause(1000);
         const std::int16_t show = s.PL_RANK[seat] <= 2 ? static_cast<std::int16_t>(s.PL_RANK[seat] + 1) : 4;
@@ -326,7 +356,7 @@ void GameOver()
 {
     gInGameOver = true;
     try {
-        ShowMessage(1, "Game Over");
+        ShowMessage(1, Phrase::translate("Message", "Game Over"));
         PlaySound(17);
         SaveSettings();
         // The banner shows what Kez.ini now holds: a seat knocked out this
@@ -347,7 +377,7 @@ void GameOver()
 
 void FinishTournament()
 {
-    ShowMessage(1, "おつかれさまでした");
+    ShowMessage(1, Phrase::translate("Message", "おつかれさまでした"));
     PlaySound(9);
     // A record set in a completed tournament must not wait for the next start.
     SaveSettings();

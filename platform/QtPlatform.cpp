@@ -111,8 +111,8 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text)
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
     // The questions speak of these buttons by name, whether or not Qt's own
     // Japanese texts are installed.
-    box.button(QMessageBox::Yes)->setText("はい(&Y)");
-    box.button(QMessageBox::No)->setText("いいえ(&N)");
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Dialog", "はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("Dialog", "いいえ(&N)"));
     return box.exec() == QMessageBox::Yes;
 }
 

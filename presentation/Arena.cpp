@@ -1,5 +1,6 @@
 #include "presentation/Arena.h"
 
+#include "presentation/Ranking.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
 #include "world/Form.h"
@@ -27,8 +28,86 @@ void printRecordLine(QImage& surface, const QFont& font, const QColor& colour, c
 
 QString recordLine()
 {
-    const auto& s = state();
-    return "WR " + s.RECORD_NAME + " " + OneDecimal(s.RECORD);
+    //: The record board over the arena: WR, the holder's name, the record.
+    return Phrase::translate("Arena", "WR %1 %2").arg(ShownRecordName()).arg(OneDecimal(state().RECORD)).text();
+}
+
+const QRect kNotesPanel(12, 118, 786 - 24, 300 - 126);
+
+// The notes as the language in use says them.
+std::vector<QStringList> noteTexts(const std::vector<PhraseList>& columns)
+{
+    std::vector<QStringList> texts;
+    for (const PhraseList& column : columns) {
+        QStringList lines;
+        for (const Phrase& l : column)
+            lines << l.text();
+        texts.push_back(lines);
+    }
+    return texts;
+}
+
+// Draws the notes into the arena and, enlarged, over it at the scale; the
+// picture as it is now is what lies under them.
+void drawNotes(const std::vector<PhraseList>& columns, bool traced)
+{
+    auto& a = am();
+    QImage& view = a.BGV->image();
+    const QRect panel = kNotesPanel;
+    const std::vector<QStringList> texts = noteTexts(columns);
+    if (traced)
+        for (const QStringList& column : texts)
+            for (const QString& line : column)
+                sys().note("note " + line);
+    QFont font = a.BGV->font();
+    font.setPixelSize(14);
+    auto draw = [panel, font, texts](QPainter& p) {
+        p.fillRect(panel, QColor(0, 0, 40, 235));
+        p.setFont(font);
+        const int lineHeight = QFontMetrics(font).height() + 2;
+        const int width = panel.width() / std::max<int>(1, static_cast<int>(texts.size()));
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            int y = panel.top() + 6;
+            for (qsizetype k = 0; k < texts[c].size(); ++k) {
+                // Each column's first line is its heading.
+                p.setPen(k == 0 ? QColor(255, 220, 80) : QColor(Qt::white));
+                p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
+                           Qt::AlignLeft | Qt::AlignVCenter, texts[c][k]);
+                y += lineHeight;
+            }
+        }
+    };
+    const QImage under = view;
+    {
+        QPainter p(&view);
+        draw(p);
+    }
+    a.BGV->setOverlay(panel, under, draw);
+    a.BGV->present(panel);
+}
+
+void refreshRecordBoard(bool traced)
+{
+    auto& a = am();
+    // Before the first tournament the arena copy has no font of its own yet.
+    if (!a.BG_TEXT_COLOR.isValid()) {
+        a.BG_FONT = a.BGV->font();
+        a.BG_TEXT_COLOR = a.BGV->palette().color(QPalette::ButtonText);
+    }
+    const QString line = recordLine();
+    if (traced)
+        sys().note("record " + line);
+    const QImage before = a.BG.copy(kRecordStrip);
+    printRecordLine(a.BG, a.BG_FONT, a.BG_TEXT_COLOR, line);
+    // The view takes the new line only where it shows the arena copy: an
+    // athlete left standing in front of the banner stays in front of it.
+    QImage& view = a.BGV->image();
+    const QRect area = kRecordStrip.intersected(view.rect()).intersected(a.BG.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (view.pixel(x, y) == before.pixel(x - kRecordStrip.left(), y - kRecordStrip.top()))
+                view.setPixel(x, y, a.BG.pixel(x, y));
+    a.BGV->present(kRecordStrip);
 }
 
 bool isAisle(int column)
@@ -50,25 +129,7 @@ void DrawRecordBoard()
 
 void RefreshRecordBoard()
 {
-    auto& a = am();
-    // Before the first tournament the arena copy has no font of its own yet.
-    if (!a.BG_TEXT_COLOR.isValid()) {
-        a.BG_FONT = a.BGV->font();
-        a.BG_TEXT_COLOR = a.BGV->palette().color(QPalette::ButtonText);
-    }
-    const QString line = recordLine();
-    sys().note("record " + line);
-    const QImage before = a.BG.copy(kRecordStrip);
-    printRecordLine(a.BG, a.BG_FONT, a.BG_TEXT_COLOR, line);
-    // The view takes the new line only where it shows the arena copy: an
-    // athlete left standing in front of the banner stays in front of it.
-    QImage& view = a.BGV->image();
-    const QRect area = kRecordStrip.intersected(view.rect()).intersected(a.BG.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (view.pixel(x, y) == before.pixel(x - kRecordStrip.left(), y - kRecordStrip.top()))
-                view.setPixel(x, y, a.BG.pixel(x, y));
-    a.BGV->present(kRecordStrip);
+    refreshRecordBoard(true);
 }
 
 void ResetArena()
@@ -127,41 +188,14 @@ void DrawCrowd(Random& rnd)
     a.BGV->present();
 }
 
-void ShowNotes(const std::vector<QStringList>& columns)
+void ShowNotes(const std::vector<PhraseList>& columns)
 {
     auto& a = am();
     QImage& view = a.BGV->image();
     // Below Are You Ready? and Press Key!, which stand over the arena's top.
-    const QRect panel(12, 118, view.width() - 24, view.height() - 126);
-    for (const QStringList& column : columns)
-        for (const QString& line : column)
-            sys().note("note " + line);
-    QFont font = a.BGV->font();
-    font.setPixelSize(14);
-    // The same drawing into the picture and, enlarged, over it at the scale.
-    auto draw = [panel, font, columns](QPainter& p) {
-        p.fillRect(panel, QColor(0, 0, 40, 235));
-        p.setFont(font);
-        const int lineHeight = QFontMetrics(font).height() + 2;
-        const int width = panel.width() / std::max<int>(1, static_cast<int>(columns.size()));
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            int y = panel.top() + 6;
-            for (const QString& line : columns[c]) {
-                // Each column's first line is its heading.
-                p.setPen(line == columns[c].first() ? QColor(255, 220, 80) : QColor(Qt::white));
-                p.drawText(QRect(panel.left() + 10 + static_cast<int>(c) * width, y, width - 12, lineHeight),
-                           Qt::AlignLeft | Qt::AlignVCenter, line);
-                y += lineHeight;
-            }
-        }
-    };
-    const QImage under = view;
-    {
-        QPainter p(&view);
-        draw(p);
-    }
-    a.BGV->setOverlay(panel, under, draw);
-    a.BGV->present(panel);
+    a.underNotes = view.copy(kNotesPanel);
+    a.shownNotes = columns;
+    drawNotes(columns, true);
 }
 
 void ClearNotes()
@@ -173,7 +207,26 @@ void ClearNotes()
         v.setCompositionMode(QPainter::CompositionMode_Source);
         v.drawImage(QPoint(0, 0), a.BG, QRect(QPoint(0, 0), a.BGV->size()));
     }
+    a.shownNotes.clear();
+    a.underNotes = QImage();
     a.BGV->present();
+}
+
+void RetranslateArena()
+{
+    auto& a = am();
+    // The banner is drawn once the board has shown; before that there is none.
+    if (a.BG_TEXT_COLOR.isValid())
+        refreshRecordBoard(false);
+    if (!a.shownNotes.empty() && !a.underNotes.isNull()) {
+        QImage& view = a.BGV->image();
+        {
+            QPainter p(&view);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(kNotesPanel.topLeft(), a.underNotes);
+        }
+        drawNotes(a.shownNotes, false);
+    }
 }
 
 } // namespace kz

@@ -1,7 +1,8 @@
 #pragma once
 // The arena picture: its reset, the crowd, the record board, and notes over it.
 
-#include <QStringList>
+#include "world/Phrase.h"
+
 #include <vector>
 
 namespace kz {
@@ -21,7 +22,11 @@ void RefreshRecordBoard();
 
 // Columns of text on a dark panel over the arena (a practice summary), and
 // the arena as it was under them.
-void ShowNotes(const std::vector<QStringList>& columns);
+void ShowNotes(const std::vector<PhraseList>& columns);
 void ClearNotes();
+
+// The record line and the summary, if one shows, again in the language now
+// in use; untraced.
+void RetranslateArena();
 
 } // namespace kz

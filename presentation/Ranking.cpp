@@ -3,9 +3,12 @@
 #include "platform/Platform.h"
 #include "world/Form.h"
 #include "world/GameState.h"
+#include "world/Language.h"
+#include "world/Romaji.h"
 #include "world/Text.h"
 #include "world/World.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QListWidget>
 #include <array>
@@ -79,10 +82,84 @@ void markList(QWidget* panel, QListWidget* list, const std::array<int, 6>& lineO
     traceList(name, list);
 }
 
+// The list's font as it is at scale 1: what a line holds does not depend
+// on how large the board is shown.
+QFont listFontAtOne()
+{
+    QFont f = am().SLIST->font();
+    const double scale = am().boardScale().logical();
+    if (scale > 0 && f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() / scale);
+    return f;
+}
+
+// A line for a language written in Latin letters: the name as written, cut
+// to the width of six full-width characters, then padded with spaces.
+QString latinRankingLine(int rank, bool tied, const QString& name, double value)
+{
+    const QFontMetricsF fm(listFontAtOne());
+    //: A place in a ranking list, before the athlete's name. %1 is the place,
+    //: blank-padded to two digits (" 1", "10"). Keep it short: the list holds
+    //: about 24 half-width characters in all.
+    const Phrase place = Phrase::translate("Ranking", "%1位");
+    QString line;
+    const QString placeText = place.arg(rank <= 9 ? ' ' + QString::number(rank) : QString::number(rank).rightJustified(2, '0')).text();
+    if (tied) {
+        // As wide as a place would be.
+        const QString one = place.arg(QStringLiteral(" 1")).text();
+        line += QString(qRound(fm.horizontalAdvance(one) / fm.horizontalAdvance(' ')), ' ');
+    } else {
+        line += placeText;
+    }
+    line += ' ';
+    const qreal room = fm.horizontalAdvance(QString(6, QChar(0x3000)));
+    QString shown;
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype step = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString next = shown + name.mid(i, step);
+        if (fm.horizontalAdvance(next) > room + 0.01)
+            break;
+        shown = next;
+        i += step;
+    }
+    while (fm.horizontalAdvance(shown + ' ') <= room + 0.01)
+        shown += ' ';
+    line += shown;
+    const QString v = OneDecimal(value);
+    line += v.size() >= 7 ? v.right(7) : v.rightJustified(7);
+    return line;
+}
+
+QString rankingText(const Form::RankingRow& row)
+{
+    return RankingLine(row.rank, row.tied, ShownName(row.slot, row.name), row.value);
+}
+
 } // namespace
+
+QString ShownName(int slot, const QString& name)
+{
+    if (SpeaksJapanese() || slot < 0 || slot >= kOpponents)
+        return name;
+    const QString& reading = state().ATH_READING[std::size_t(slot)];
+    return reading.isEmpty() ? name : Romanised(reading);
+}
+
+QString ShownRecordName()
+{
+    const auto& s = state();
+    if (SpeaksJapanese())
+        return s.RECORD_NAME;
+    for (int i = 0; i < kOpponents; ++i)
+        if (s.ATH_NAME[i] == s.RECORD_NAME)
+            return ShownName(i, s.RECORD_NAME);
+    return s.RECORD_NAME;
+}
 
 QString RankingLine(int rank, bool tied, const QString& name, double value)
 {
+    if (!SpeaksJapanese())
+        return latinRankingLine(rank, tied, name, value);
     // Built in place: the passes make a hundred of these per list.
     static const QString pad = QStringLiteral(u"　　　　　　　");
     QString line;
@@ -127,15 +204,19 @@ void RankTotals()
     // until its highlighting anyway.
     QStringList lines;
     lines.reserve(kSlots + 1);
+    auto& rows = a.rankingRows[1];
+    rows.clear();
     selectionPasses(s.ATH_TOTAL, [&](int i, int placed) {
         if (s.RECORD < s.ATH_TOTAL[i]) {
             s.RECORD = s.ATH_TOTAL[i];
             s.RECORD_NAME = s.ATH_NAME[i];
         }
-        if (s.ATH_SCORE[i] < s.BASE_LEVEL)
+        if (s.ATH_SCORE[i] < s.BASE_LEVEL) {
             s.ATH_STATE[i] = 0;
-        else
-            lines << RankingLine(placed + 1, s.TIE_COUNT > 1, s.ATH_NAME[i], s.ATH_TOTAL[i]);
+        } else {
+            rows.push_back({placed + 1, s.TIE_COUNT > 1, i, s.ATH_NAME[i], s.ATH_TOTAL[i]});
+            lines << rankingText(rows.back());
+        }
         if (i >= 96)
             s.PL_RANK[i - 96] = static_cast<int>(lines.size()) - 1;
     });
@@ -154,9 +235,13 @@ void RankMatch()
             s.ATH_MARK[i] = -1;
     QStringList lines;
     lines.reserve(kSlots + 1);
+    auto& rows = a.rankingRows[0];
+    rows.clear();
     selectionPasses(s.ATH_SCORE, [&](int i, int placed) {
-        if (s.ATH_SCORE[i] > 0)
-            lines << RankingLine(placed + 1, s.TIE_COUNT > 1, s.ATH_NAME[i], s.ATH_SCORE[i]);
+        if (s.ATH_SCORE[i] > 0) {
+            rows.push_back({placed + 1, s.TIE_COUNT > 1, i, s.ATH_NAME[i], s.ATH_SCORE[i]});
+            lines << rankingText(rows.back());
+        }
         if (s.ATH_SCORE[i] < s.BASE_LEVEL)
             s.ATH_STATE[i] = 0;
         if (i >= 96)
@@ -176,6 +261,18 @@ void ClearRankings()
         panel->setVisible(false);
         list->clear();
     }
+    a.rankingRows[0].clear();
+    a.rankingRows[1].clear();
+}
+
+void RetranslateRankings()
+{
+    auto& a = am();
+    const std::pair<QListWidget*, const std::vector<Form::RankingRow>*> lists[] = {
+        {a.SLIST, &a.rankingRows[0]}, {a.List, &a.rankingRows[1]}};
+    for (const auto& [list, rows] : lists)
+        for (int i = 0; i < list->count() && i < int(rows->size()); ++i)
+            list->item(i)->setText(rankingText((*rows)[std::size_t(i)]));
 }
 
 void MarkTotalsList()

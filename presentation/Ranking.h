@@ -21,7 +21,18 @@ void MarkTotalsList();
 void ClearRankings();
 void MarkMatchList();
 
-// One line of a ranking list.
+// One line of a ranking list. In Japanese the name is widened to full-width
+// forms and cut to six of them; in another language it is shown as written,
+// cut and padded to the same width measured with the list's own font.
 QString RankingLine(int rank, bool tied, const QString& name, double value);
+
+// The name shown for an athlete's slot: an opponent's reading in Latin
+// letters while the game speaks another language than Japanese.
+QString ShownName(int slot, const QString& name);
+// The record holder's name as the record board shows it.
+QString ShownRecordName();
+
+// Both lists' lines again in the language now in use, highlighting kept.
+void RetranslateRankings();
 
 } // namespace kz

@@ -1,5 +1,6 @@
 #include "services/FileValues.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QStringDecoder>
@@ -108,8 +109,8 @@ std::optional<QString> LineReader::take(const QString& key)
 QString LineReader::problemHere() const
 {
     if (atEnd())
-        return "途中で切れています";
-    return QString("%1行目が正しくありません").arg(lineNo());
+        return QCoreApplication::translate("File", "途中で切れています");
+    return QCoreApplication::translate("File", "%1行目が正しくありません").arg(lineNo());
 }
 
 bool ValidDate(const QString& s)

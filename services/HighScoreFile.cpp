@@ -2,6 +2,8 @@
 
 #include "services/FileValues.h"
 
+#include <QCoreApplication>
+
 namespace kz {
 
 namespace {
@@ -33,18 +35,18 @@ HighScoresRead ParseHighScores(const QByteArray& bytes)
         return out;
     };
     if (bytes.size() > kMaxHighScoreBytes)
-        return refuse("ファイルが大きすぎます");
+        return refuse(QCoreApplication::translate("File", "ファイルが大きすぎます"));
     const auto lines = values::Lines(bytes);
     if (!lines)
-        return refuse("文字コードが正しくありません");
+        return refuse(QCoreApplication::translate("File", "文字コードが正しくありません"));
     if (lines->value(0) != QLatin1String(kHeader))
-        return refuse(lines->value(0).startsWith("kezora highscores ") ? "この版のケゾラでは読めない記録です"
-                                                                         : "ケゾラのハイスコアではありません");
+        return refuse(lines->value(0).startsWith("kezora highscores ") ? QCoreApplication::translate("File", "この版のケゾラでは読めない記録です")
+                                                                         : QCoreApplication::translate("File", "ケゾラのハイスコアではありません"));
     values::LineReader in(lines->mid(1));
     std::vector<HighScore> table;
     // The line under way is wrong, or the file ended before it.
     auto bad = [&]() {
-        return refuse(in.atEnd() ? QString("途中で切れています") : QString("%1行目が正しくありません").arg(in.lineNo() + 1));
+        return refuse(in.atEnd() ? QCoreApplication::translate("File", "途中で切れています") : QCoreApplication::translate("File", "%1行目が正しくありません").arg(in.lineNo() + 1));
     };
     while (!in.take("end")) {
         if (static_cast<int>(table.size()) == kHighScoreEntries || in.peek("entry") != QString())

@@ -3,6 +3,7 @@
 #include "platform/KeyPlaces.h"
 #include "platform/Platform.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -185,6 +186,12 @@ Preferences ReadPreferences(const QString& path)
     prefs.controls = readBindings(file);
     prefs.practicePace = readPace(file, "practice/pace", prefs.practicePace);
     prefs.practiceGhost = readBool(file, "practice/ghost", prefs.practiceGhost);
+    // A language code of two or three small letters; which ones the game
+    // speaks is the shell's to say.
+    const QString language = file.value("display/language").toString().trimmed();
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
+    if (code.match(language).hasMatch())
+        prefs.language = language;
     return prefs;
 }
 
@@ -199,6 +206,10 @@ bool WritePreferences(const QString& path, const Preferences& prefs)
     file.setValue("display/scale", prefs.scale);
     file.setValue("display/fullScale", prefs.fullScale);
     file.setValue("display/fullScreen", prefs.fullScreen);
+    if (!prefs.language.isEmpty())
+        file.setValue("display/language", prefs.language);
+    else
+        file.remove("display/language");
     if (prefs.position) {
         file.setValue("display/x", prefs.position->x());
         file.setValue("display/y", prefs.position->y());

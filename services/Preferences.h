@@ -25,6 +25,7 @@ struct Preferences {
     ControlBindings controls = ControlBindings::defaults();
     int practicePace = 100;     // 練習's pace: 100, 75 or 50 % of the match's
     bool practiceGhost = false; // 練習 shows the best routine's ghost
+    QString language;     // 言語: a language's code ("ja", "en"); empty: the desktop's
 };
 
 QString PreferencesPath();

@@ -1,6 +1,7 @@
 #include "services/ReplayFile.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDate>
 #include <QStringDecoder>
 #include <QStringList>
@@ -191,30 +192,30 @@ ReplayRead ParseReplay(const QByteArray& raw)
         return out;
     };
     if (raw.size() > kMaxReplayBytes)
-        return refuse("ファイルが大きすぎます");
+        return refuse(QCoreApplication::translate("File", "ファイルが大きすぎます"));
     // Read where it lies, a line at a time: no decoded copy of the whole and
     // no list of its lines, so a file of nothing but line feeds costs nothing.
     const QByteArrayView bytes = QByteArrayView(raw).startsWith(kUtf8Mark) ? QByteArrayView(raw).sliced(3)
                                                                            : QByteArrayView(raw);
     if (!validUtf8(bytes))
-        return refuse("文字コードが正しくありません");
+        return refuse(QCoreApplication::translate("File", "文字コードが正しくありません"));
     Lines lines(bytes);
     const QByteArrayView header = lines.next();
     const bool withPace = header == kHeaderSlowed;
     if (header != kHeader && !withPace)
-        return refuse(header.startsWith("kezora replay ") ? "この版のケゾラでは読めないリプレイです"
-                                                          : "ケゾラのリプレイではありません");
+        return refuse(header.startsWith("kezora replay ") ? QCoreApplication::translate("File", "この版のケゾラでは読めないリプレイです")
+                                                          : QCoreApplication::translate("File", "ケゾラのリプレイではありません"));
 
     Routine r;
     qsizetype at = 1; // the line being read, counted from 0
-    auto badLine = [&]() { return refuse(QString("%1行目が正しくありません").arg(at + 1)); };
+    auto badLine = [&]() { return refuse(QCoreApplication::translate("File", "%1行目が正しくありません").arg(at + 1)); };
     // The fixed lines, "key value", in this order.
     std::vector<const char*> keys = {"name", "seat", "match", "wait", "date", "points", "yields"};
     if (withPace)
         keys.insert(keys.begin() + 4, "pace");
     for (const char* key : keys) {
         if (lines.truncated())
-            return refuse("途中で切れています");
+            return refuse(QCoreApplication::translate("File", "途中で切れています"));
         const QByteArrayView l = lines.next();
         const QByteArrayView k(key);
         QByteArrayView v;
@@ -285,7 +286,7 @@ ReplayRead ParseReplay(const QByteArray& raw)
 
     for (;; ++at) {
         if (lines.truncated())
-            return refuse("途中で切れています");
+            return refuse(QCoreApplication::translate("File", "途中で切れています"));
         const QByteArrayView l = lines.next();
         if (l == "end")
             break;
@@ -309,7 +310,7 @@ ReplayRead ParseReplay(const QByteArray& raw)
     }
     // Nothing but the final line end after "end".
     if (!lines.truncated())
-        return refuse(QString("%1行目が正しくありません").arg(at + 2));
+        return refuse(QCoreApplication::translate("File", "%1行目が正しくありません").arg(at + 2));
     out.routine = std::move(r);
     return out;
 }

@@ -3,6 +3,7 @@
 #include "services/FileValues.h"
 #include "services/HighScoreFile.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <cmath>
 
@@ -107,16 +108,16 @@ StatisticsRead ParseStatistics(const QByteArray& bytes)
         return out;
     };
     if (bytes.size() > kMaxStatisticsBytes)
-        return refuse("ファイルが大きすぎます");
+        return refuse(QCoreApplication::translate("File", "ファイルが大きすぎます"));
     const auto lines = values::Lines(bytes);
     if (!lines)
-        return refuse("文字コードが正しくありません");
+        return refuse(QCoreApplication::translate("File", "文字コードが正しくありません"));
     if (lines->value(0) != QLatin1String(kHeader))
-        return refuse(lines->value(0).startsWith("kezora statistics ") ? "この版のケゾラでは読めない記録です"
-                                                                          : "ケゾラの成績ではありません");
+        return refuse(lines->value(0).startsWith("kezora statistics ") ? QCoreApplication::translate("File", "この版のケゾラでは読めない記録です")
+                                                                          : QCoreApplication::translate("File", "ケゾラの成績ではありません"));
     values::LineReader in(lines->mid(1));
     auto bad = [&]() {
-        return refuse(in.atEnd() ? QString("途中で切れています") : QString("%1行目が正しくありません").arg(in.lineNo() + 1));
+        return refuse(in.atEnd() ? QCoreApplication::translate("File", "途中で切れています") : QCoreApplication::translate("File", "%1行目が正しくありません").arg(in.lineNo() + 1));
     };
     // "key value" with the value read by f; false when either is wrong.
     auto field = [&](const char* key, auto f) {

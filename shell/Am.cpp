@@ -6,16 +6,20 @@
 #include "performance/Passes.h"
 #include "platform/Platform.h"
 #include "services/Sound.h"
+#include "shell/Captions.h"
 #include "shell/ControlKeys.h"
 #include "shell/ControlsDialog.h"
 #include "shell/Display.h"
 #include "shell/EntryPoints.h"
+#include "shell/LanguageMenu.h"
+#include "shell/LanguagePictures.h"
 #include "shell/Layout.h"
 #include "shell/Menus.h"
 #include "shell/PlayerPreferences.h"
 #include "shell/PracticeMenus.h"
 #include "shell/RecordsMenus.h"
 #include "shell/SoundMenu.h"
+#include "shell/Translations.h"
 #include "world/GameState.h"
 #include "world/World.h"
 
@@ -171,7 +175,7 @@ QLabel* messageLabel(QWidget* parent)
     return l;
 }
 
-QListWidget* rankingList(QWidget* parent, const QColor& text, const QString& tip)
+QListWidget* rankingList(QWidget* parent, const QColor& text, const Phrase& tip)
 {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -179,7 +183,7 @@ QListWidget* rankingList(QWidget* parent, const QColor& text, const QString& tip
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setToolTip(tip);
+    SetToolTip(list, tip);
     list->setUniformItemSizes(true);
     QPalette pal = list->palette();
     // The frame colour of the standard scheme: black behind the lists.
@@ -315,7 +319,7 @@ Am::Am(QWidget* parent) : QMainWindow(parent)
 {
     // Before any control: their colours are taken from the window's.
     setPalette(BoardPalette());
-    setWindowTitle("ケゾラ");
+    SetWindowCaption(this, Phrase::translate("Window", "ケゾラ"));
     setWindowIcon(QIcon(QPixmap::fromImage(picture("ICON", {}))));
     loadPictures();
     buildBoard();
@@ -330,10 +334,13 @@ Am::Am(QWidget* parent) : QMainWindow(parent)
     // After the control keys: filters installed later see keys first, and
     // Alt+Enter must not reach the focused button.
     display_ = new DisplayControl(*this, bar_, M_MENU[2]->menuAction());
+    BuildLanguageMenu(display_->menu());
     // The drop-down menus (the menu bar's overflow one too, made by now) are
     // windows of their own and take no colours from this one.
     for (QMenu* m : findChildren<QMenu*>())
         m->setPalette(BoardPalette());
+    // A window made while another language is in use shows it from the start.
+    ShowLanguagePictures(*this);
 }
 
 Am::~Am()
@@ -381,7 +388,7 @@ void Am::buildBoard()
     Pre = new PictureButton(picture("PRE", {281, 49}), BGV);
     Pre->hide();
     Are = new PictureButton(picture("ARE", {281, 49}), BGV);
-    Are->setToolTip("準備がよければ押して下さい");
+    SetToolTip(Are, Phrase::translate("Board", "準備がよければ押して下さい"));
     Are->hide();
     connect(Are, &QAbstractButton::clicked, this, [] { guarded(OnAreClicked); });
     connect(Pre, &QAbstractButton::clicked, this, [] { guarded(OnPreClicked); });
@@ -393,11 +400,12 @@ void Am::buildBoard()
 
     SELE = panel(HAI);
     SEL_GROUP = new QButtonGroup(this);
-    const char* tips[4] = {"１人用です", "２人用です", "3人用です", "４人でプレイします"};
+    const Phrase tips[4] = {Phrase::translate("Board", "１人用です"), Phrase::translate("Board", "２人用です"),
+                            Phrase::translate("Board", "3人用です"), Phrase::translate("Board", "４人でプレイします")};
     for (int k = 0; k < 4; ++k) {
         auto* b = new PictureButton(picture(QString("SEL%1").arg(k), {81, 48}), SELE);
         b->setCheckable(true);
-        b->setToolTip(tips[k]);
+        SetToolTip(b, tips[k]);
         SEL_GROUP->addButton(b, k);
         SEL[k] = b;
         connect(b, &QAbstractButton::clicked, this, [k] { guarded([k] { SelectPlayerCount(k); }); });
@@ -407,10 +415,10 @@ void Am::buildBoard()
     connect(GM_START, &QAbstractButton::clicked, this, [] { guarded(OnStartButton); });
 
     S_PIC = new QFrame(HAI);
-    SLIST = rankingList(S_PIC, palette().color(QPalette::HighlightedText), "得点のランキングです");
+    SLIST = rankingList(S_PIC, palette().color(QPalette::HighlightedText), Phrase::translate("Board", "得点のランキングです"));
     S_PIC->hide();
     Pic = new QFrame(HAI);
-    List = rankingList(Pic, QColor(255, 255, 0), "総合得点のランキングです");
+    List = rankingList(Pic, QColor(255, 255, 0), Phrase::translate("Board", "総合得点のランキングです"));
     Pic->hide();
 
     for (int k = 0; k < 4; ++k) {
@@ -450,14 +458,20 @@ void Am::buildBoard()
 void Am::buildMenus()
 {
     bar_ = menuBar();
-    M_MENU[0] = bar_->addMenu("GAME");
-    MENU1[0] = M_MENU[0]->addAction("開始");
-    practiceAction = M_MENU[0]->addAction("練習");
-    replayAction = M_MENU[0]->addAction("リプレイ");
+    M_MENU[0] = bar_->addMenu(QString());
+    SetCaption(M_MENU[0], Phrase::translate("Menu", "GAME"));
+    MENU1[0] = M_MENU[0]->addAction(QString());
+    SetCaption(MENU1[0], Phrase::translate("Menu", "開始"));
+    practiceAction = M_MENU[0]->addAction(QString());
+    SetCaption(practiceAction, Phrase::translate("Menu", "練習"));
+    replayAction = M_MENU[0]->addAction(QString());
+    SetCaption(replayAction, Phrase::translate("Menu", "リプレイ"));
     MENU1[1] = M_MENU[0]->addSeparator();
     AddControlsMenuItem(M_MENU[0], MENU1[1]);
-    MENU1[2] = M_MENU[0]->addAction("バージョン");
-    MENU1[3] = M_MENU[0]->addAction("終了");
+    MENU1[2] = M_MENU[0]->addAction(QString());
+    SetCaption(MENU1[2], Phrase::translate("Menu", "バージョン"));
+    MENU1[3] = M_MENU[0]->addAction(QString());
+    SetCaption(MENU1[3], Phrase::translate("Menu", "終了"));
     connect(MENU1[0], &QAction::triggered, this, [] { guarded(OnStartStopMenu); });
     connect(practiceAction, &QAction::triggered, this, [] { guarded(OnPracticeMenu); });
     connect(replayAction, &QAction::triggered, this, [] { guarded(OnReplayMenu); });
@@ -465,17 +479,25 @@ void Am::buildMenus()
     connect(MENU1[2], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("バージョン"); }); });
     connect(MENU1[3], &QAction::triggered, this, [] { guarded(QuitGame); });
 
-    M_MENU[1] = bar_->addMenu("参加選手");
+    M_MENU[1] = bar_->addMenu(QString());
+    SetCaption(M_MENU[1], Phrase::translate("Menu", "参加選手"));
     for (int k = 0; k < 4; ++k) {
-        MENU2[k] = M_MENU[1]->addAction(QString("%1人").arg(k + 1));
+        MENU2[k] = M_MENU[1]->addAction(QString());
+        const int players = k + 1;
+        SetCaption(MENU2[k], Phrase::translate("Menu", "%n人", nullptr, players));
         connect(MENU2[k], &QAction::triggered, this, [k] { guarded([k] { SelectPlayerCount(k); }); });
     }
     BuildRecordsMenu(bar_, nullptr);
 
-    M_MENU[2] = bar_->addMenu("ヘルプ");
-    MENU3[0] = M_MENU[2]->addAction("遊び方");
-    MENU3[1] = M_MENU[2]->addAction("操作方法");
-    MENU3[2] = M_MENU[2]->addAction("Kez.htm を開く");
+    M_MENU[2] = bar_->addMenu(QString());
+    SetCaption(M_MENU[2], Phrase::translate("Menu", "ヘルプ"));
+    MENU3[0] = M_MENU[2]->addAction(QString());
+    SetCaption(MENU3[0], Phrase::translate("Menu", "遊び方"));
+    MENU3[1] = M_MENU[2]->addAction(QString());
+    SetCaption(MENU3[1], Phrase::translate("Menu", "操作方法"));
+    MENU3[2] = M_MENU[2]->addAction(QString());
+    //: The help menu's item that opens the help page in the browser.
+    SetCaption(MENU3[2], Phrase::translate("Menu", "Kez.htm を開く"));
     connect(MENU3[0], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("遊び方"); }); });
     connect(MENU3[1], &QAction::triggered, this, [] { guarded([] { ShowInfoPanel("操作方法"); }); });
     connect(MENU3[2], &QAction::triggered, this, [] { guarded([] { OpenHelpPage(); }); });
@@ -506,10 +528,20 @@ bool Am::nameIsWhite(int seat) const
     return L_NM[seat]->palette().color(QPalette::WindowText) == QColor(255, 255, 255);
 }
 
-void Am::setMenuStartCaption(const QString& caption)
+void Am::setMenuStartCaption(const Phrase& caption)
 {
-    MENU1[0]->setText(caption);
-    sys().note("menu " + caption);
+    SetCaption(MENU1[0], caption);
+    sys().note("menu " + MENU1[0]->text());
+}
+
+void Am::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange) {
+        ShowLanguagePictures(*this);
+        if (isInstalledForm(this))
+            RetranslateGame();
+    }
+    QMainWindow::changeEvent(e);
 }
 
 void Am::closeEvent(QCloseEvent* e)

@@ -142,6 +142,8 @@ public:
     // The window's outer size in twips, as the layout sets it.
     QSize outerSizeTwips;
     int largeFont = 0; // the layout in use (ApplyLayout)
+    // The language whose words the board's pictures show (LanguagePictures).
+    QString picturesLanguage = QStringLiteral("ja");
 
     // The whole board enlarged, a whole number of device pixels per picture
     // pixel: pictures by pixel repetition, text drawn at the larger size, the
@@ -162,10 +164,11 @@ public:
     QString nameCaption(int seat) const override;
     void setNameWhite(int seat, bool white) override;
     bool nameIsWhite(int seat) const override;
-    void setMenuStartCaption(const QString& caption) override;
+    void setMenuStartCaption(const Phrase& caption) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QCursor dragCursor_;

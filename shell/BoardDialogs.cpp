@@ -1,6 +1,7 @@
 #include "shell/BoardDialogs.h"
 
 #include "shell/NameEntry.h"
+#include "world/Phrase.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -133,7 +134,7 @@ std::unique_ptr<QDialog> MakeTableDialog(QWidget* parent, const QString& title, 
     header->setSectionsClickable(!sortable.empty());
     for (int c = 0; c < view.headings.size(); ++c)
         if (std::find(sortable.begin(), sortable.end(), c) != sortable.end())
-            table->horizontalHeaderItem(c)->setToolTip("クリックで並べ替えます");
+            table->horizontalHeaderItem(c)->setToolTip(Phrase::translate("Dialog", "クリックで並べ替えます").text());
     QObject::connect(header, &QHeaderView::sectionClicked, table, [table, header, sortable](int c) {
         if (std::find(sortable.begin(), sortable.end(), c) == sortable.end())
             return;

@@ -1,6 +1,7 @@
 #include "shell/Display.h"
 
 #include "shell/Am.h"
+#include "shell/Captions.h"
 #include "shell/Layout.h"
 
 #include <QActionGroup>
@@ -73,15 +74,21 @@ QRect PlaceWithin(QRect frame, QRect area)
 DisplayControl::DisplayControl(Am& window, QMenuBar* bar, QAction* before)
     : QObject(&window), a_(window), bar_(bar)
 {
-    auto* menu = new QMenu("表示", bar);
-    fullAct_ = menu->addAction("全画面表示");
+    auto* menu = new QMenu(bar);
+    menu_ = menu;
+    SetCaption(menu, Phrase::translate("Menu", "表示"));
+    fullAct_ = menu->addAction(QString());
+    SetCaption(fullAct_, Phrase::translate("Menu", "全画面表示"));
     fullAct_->setCheckable(true);
     connect(fullAct_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
     menu->addSeparator();
     auto* group = new QActionGroup(menu);
-    const char* names[6] = {"自動", "1倍", "2倍", "3倍", "4倍", "画面に合わせる"};
+    const Phrase names[6] = {Phrase::translate("Menu", "自動"), Phrase::translate("Menu", "1倍"), Phrase::translate("Menu", "2倍"),
+                             Phrase::translate("Menu", "3倍"), Phrase::translate("Menu", "4倍"),
+                             Phrase::translate("Menu", "画面に合わせる")};
     for (int c : {kFit, 0, 1, 2, 3, 4}) {
-        scaleActs_[std::size_t(c)] = menu->addAction(names[c]);
+        scaleActs_[std::size_t(c)] = menu->addAction(QString());
+        SetCaption(scaleActs_[std::size_t(c)], names[c]);
         scaleActs_[std::size_t(c)]->setCheckable(true);
         group->addAction(scaleActs_[std::size_t(c)]);
         connect(scaleActs_[std::size_t(c)], &QAction::triggered, this, [this, c] { setScaleChoice(c); });

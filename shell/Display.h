@@ -87,6 +87,7 @@ public:
     void openMenus();
 
     QAction* fullScreenAction() const { return fullAct_; }
+    QMenu* menu() const { return menu_; }
     QAction* scaleAction(int choice) const { return scaleActs_[std::size_t(choice)]; }
 
     static constexpr int kHideCursorMs = 3000;
@@ -115,6 +116,7 @@ private:
 
     Am& a_;
     QMenuBar* bar_;
+    QMenu* menu_ = nullptr;
     QAction* fullAct_ = nullptr;
     std::array<QAction*, 6> scaleActs_{};
     int choice_ = kAuto;

@@ -30,23 +30,39 @@ void SelectPlayerCount(int k)
 
 void ShowInfoPanel(const QString& title)
 {
-    QStringList lines;
+    PhraseList lines;
+    Phrase caption(title);
     if (title == "遊び方") {
-        lines = {"選手を操り、体操してください。", "様々な技を駆使し、目指すは世界新記録!"};
+        caption = Phrase::translate("Panel", "遊び方");
+        lines = {Phrase::translate("Panel", "選手を操り、体操してください。"),
+                 Phrase::translate("Panel", "様々な技を駆使し、目指すは世界新記録!")};
     } else if (title == "操作方法") {
-        lines = {"基本操作は、画面上(フィールド上)でマウスを使うか、キーボードを使います。",
-                 "マウスの場合、手系(左ボタン) 足系(右ボタン)",
-                 "Keyboardの場合、手系(無変換 or Z) 足系(スペース or X)", "詳しくは付属のKez.htmを参照下さい"};
+        caption = Phrase::translate("Panel", "操作方法");
+        lines = {Phrase::translate("Panel", "基本操作は、画面上(フィールド上)でマウスを使うか、キーボードを使います。"),
+                 Phrase::translate("Panel", "マウスの場合、手系(左ボタン) 足系(右ボタン)"),
+                 Phrase::translate("Panel", "Keyboardの場合、手系(無変換 or Z) 足系(スペース or X)"),
+                 //: %1 is the help page's file name.
+                 Phrase::translate("Panel", "詳しくは付属の%1を参照下さい").arg(HelpPageName())};
     } else if (title == "バージョン") {
-        lines = {QStringLiteral("ケゾラ Ver " KEZORA_VERSION), "床運動トーナメント", "手と足、ふたつの操作で世界新記録を目指そう。",
-                 "(c) 2026 ケゾラ製作委員会"};
+        caption = Phrase::translate("Panel", "バージョン");
+        //: %1 is the version ("1.05").
+        lines = {Phrase::translate("Panel", "ケゾラ Ver %1").arg(QStringLiteral(KEZORA_VERSION)),
+                 Phrase::translate("Panel", "床運動トーナメント"),
+                 Phrase::translate("Panel", "手と足、ふたつの操作で世界新記録を目指そう。"),
+                 Phrase::translate("Panel", "(c) 2026 ケゾラ製作委員会")};
     }
     QString text;
-    for (const QString& l : lines)
-        text += l + '\n';
+    for (const Phrase& l : lines)
+        text += l.text() + '\n';
     text += '\n';
     PlaySound(10);
-    sys().dialogs->inform(title, text);
+    sys().dialogs->inform(caption.text(), text);
+}
+
+QString HelpPageName()
+{
+    //: The help page's file: the page in the language in use, installed beside Kez.htm.
+    return Phrase::translate("Panel", "Kez.htm").text();
 }
 
 namespace {
@@ -56,7 +72,7 @@ constexpr qint64 kMaxHelpPageBytes = 16 * 1024 * 1024;
 
 QString HelpPagePath()
 {
-    return sys().assetPath("Kez.htm");
+    return sys().assetPath(HelpPageName());
 }
 
 void OpenHelpPage()
@@ -71,20 +87,26 @@ void OpenHelpPage(const std::function<bool(const QUrl&)>& open)
     // A page the game cannot read, the browser could not show either.
     if (sys().files->read(path, kMaxHelpPageBytes) && open(QUrl::fromLocalFile(path)))
         return;
-    sys().dialogs->warn("Kez.htm を開く", "ヘルプのページを開けませんでした。\n" + path);
+    sys().dialogs->warn(Phrase::translate("Menu", "Kez.htm を開く").text(),
+                        //: %1 is the help page's path.
+                        Phrase::translate("Dialog", "ヘルプのページを開けませんでした。\n%1").arg(path).text());
 }
 
 void EnterPlayerName(int seat)
 {
     auto& s = state();
     // The rows are numbered from 1, as the player counts them.
-    const QString prompt = "選手 " + QString::number(seat + 1) + "の名前を入力してください\n6文字まで";
-    const auto answer = sys().dialogs->askText("選手名の登録", prompt, s.PL_NAME[seat], kNameCharacters);
+    //: The name entry: %1 is the row's number, 1 to 4.
+    const QString prompt = Phrase::translate("Dialog", "選手 %1の名前を入力してください\n6文字まで").arg(seat + 1).text();
+    const auto answer = sys().dialogs->askText(Phrase::translate("Dialog", "選手名の登録").text(), prompt, s.PL_NAME[seat], kNameCharacters);
     if (!answer || answer->isEmpty())
         return;
     // Whatever the box let through, six characters are kept, counted as code
-    // points so a pair is never split.
-    s.PL_NAME[seat] = FirstCharacters(*answer, kNameCharacters);
+    // points so a pair is never split. OK on a longer name the box could only
+    // show shortened (the English defaults, "Player A") keeps it whole.
+    const QString kept = FirstCharacters(*answer, kNameCharacters);
+    if (kept != FirstCharacters(s.PL_NAME[seat], kNameCharacters))
+        s.PL_NAME[seat] = kept;
     am().setNameCaption(seat, s.PL_NAME[seat]);
 }
 

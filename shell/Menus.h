@@ -15,7 +15,9 @@ void ShowInfoPanel(const QString& title);
 void EnterPlayerName(int seat);
 inline constexpr int kNameCharacters = 6;
 
-// The help page, Kez.htm, beside the program for now.
+// The help page in the language in use: Kez.htm, or its sibling in another
+// language (Kez.en.htm), among the program's files.
+QString HelpPageName();
 QString HelpPagePath();
 // Opens the help page in the desktop's browser; when it is missing or the
 // browser cannot be asked, says so once, with the page's path. Tests pass

@@ -3,6 +3,7 @@
 #include "platform/TextLimit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -115,7 +116,10 @@ QPushButton* keyButton(const QString& text, QWidget* parent)
 
 QStringList NameEntry::pageNames()
 {
-    return {"ひらがな", "カタカナ", "ｶﾀｶﾅ", "英数", "全角英数"};
+    //: The name keyboard's pages: hiragana, katakana, half-width katakana, letters and digits, full-width letters and digits. Short: they share one row.
+    return {QCoreApplication::translate("NameKeyboard", "ひらがな"), QCoreApplication::translate("NameKeyboard", "カタカナ"),
+            QCoreApplication::translate("NameKeyboard", "ｶﾀｶﾅ"), QCoreApplication::translate("NameKeyboard", "英数"),
+            QCoreApplication::translate("NameKeyboard", "全角英数")};
 }
 
 NameEntry::NameEntry(const QString& title, const QString& prompt, const QString& initial, int maxCharacters,
@@ -173,18 +177,18 @@ NameEntry::NameEntry(const QString& title, const QString& prompt, const QString&
         marks_ << b;
         actions->addWidget(b);
     }
-    auto* space = keyButton("空白", this);
+    auto* space = keyButton(QCoreApplication::translate("NameKeyboard", "空白"), this);
     connect(space, &QPushButton::clicked, this, [this] { type(halfWidthPage(page_) ? " " : "　"); });
     actions->addWidget(space);
-    auto* erase = keyButton("削除", this);
+    auto* erase = keyButton(QCoreApplication::translate("NameKeyboard", "削除"), this);
     connect(erase, &QPushButton::clicked, this, [this] { this->erase(); });
     actions->addWidget(erase);
     actions->addStretch();
-    auto* ok = keyButton("確定", this);
+    auto* ok = keyButton(QCoreApplication::translate("NameKeyboard", "確定"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     actions->addWidget(ok);
-    auto* cancel = keyButton("取消", this);
+    auto* cancel = keyButton(QCoreApplication::translate("NameKeyboard", "取消"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(cancel);
     layout->addLayout(actions);

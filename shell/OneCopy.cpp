@@ -1,5 +1,6 @@
 #include "shell/OneCopy.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -7,8 +8,10 @@ namespace kz {
 
 QString NoLockText(const SingleInstance& instance)
 {
-    return "記録を守るためのロックファイルを、次のフォルダーに作れませんでした。\n" + instance.lockDir()
-        + "\n理由: " + instance.problem() + "\n\nこのフォルダーに書き込めるようにしてから、もう一度起動して下さい。";
+    //: %1 the records folder, %2 why the lock file could not be made there.
+    return QCoreApplication::translate("Dialog", "記録を守るためのロックファイルを、次のフォルダーに作れませんでした。\n%1\n理由: "
+                                                 "%2\n\nこのフォルダーに書き込めるようにしてから、もう一度起動して下さい。")
+        .arg(instance.lockDir(), instance.problem());
 }
 
 QString NoLockLine(const SingleInstance& instance)
@@ -37,7 +40,8 @@ std::optional<int> SettleOneCopy(const SingleInstance& instance)
         break;
     }
     std::fputs(NoLockLine(instance).toLocal8Bit().constData(), stderr);
-    QMessageBox box(QMessageBox::Critical, "ケゾラを起動できません", NoLockText(instance), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Dialog", "ケゾラを起動できません"), NoLockText(instance),
+                    QMessageBox::Ok);
     box.exec();
     return 1;
 }

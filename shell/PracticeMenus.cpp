@@ -22,11 +22,15 @@ namespace kz {
 
 namespace {
 
-const QString kReplayTitle = "リプレイ";
+QString replayTitle()
+{
+    return Phrase::translate("Replay", "リプレイ").text();
+}
 
 void refuse(const QString& file, const QString& problem)
 {
-    sys().dialogs->warn(kReplayTitle, "このリプレイは再生できません。\n" + file + "\n" + problem);
+    //: %1 the replay's file, %2 what is wrong with it.
+    sys().dialogs->warn(replayTitle(), Phrase::translate("Replay", "このリプレイは再生できません。\n%1\n%2").arg(file).arg(problem).text());
 }
 
 } // namespace
@@ -52,14 +56,17 @@ void OnPracticeMenu()
         return;
     QStringList matches;
     for (int m = 1; m <= 10; ++m)
-        matches << MatchName(m) + "(B.L." + Blank(std::min(95, 60 + 2 * m)) + ")";
+        matches << MatchTitle(m, std::min(95, 60 + 2 * m)).text();
     PlaySound(10);
     // The pace and the ghost beside the list, as the player left them last.
     const Preferences& prefs = CurrentPreferences();
     std::vector<DialogOption> options = {
-        {"速さ", {"100%", "75%", "50%"}, prefs.practicePace == 75 ? 1 : prefs.practicePace == 50 ? 2 : 0},
-        {"最高の演技をゴーストで表示する", {}, prefs.practiceGhost ? 1 : 0}};
-    const auto pick = sys().dialogs->chooseWithOptions("練習", "どの試合の速さで練習しますか", matches, options);
+        {Phrase::translate("Practice", "速さ").text(), {"100%", "75%", "50%"},
+         prefs.practicePace == 75 ? 1 : prefs.practicePace == 50 ? 2 : 0},
+        {Phrase::translate("Practice", "最高の演技をゴーストで表示する").text(), {}, prefs.practiceGhost ? 1 : 0}};
+    const auto pick = sys().dialogs->chooseWithOptions(Phrase::translate("Practice", "練習").text(),
+                                                       Phrase::translate("Practice", "どの試合の速さで練習しますか").text(),
+                                                       matches, options);
     const int pace = std::array{100, 75, 50}[static_cast<std::size_t>(std::clamp(options[0].chosen, 0, 2))];
     const bool ghost = options[1].chosen != 0;
     if (!pick)
@@ -80,13 +87,13 @@ void OnReplayMenu()
     PlaySound(10);
     const std::vector<ListedReplay> kept = ListedReplays();
     if (kept.empty()) {
-        sys().dialogs->inform(kReplayTitle, "まだリプレイはありません。\n大会や練習で演技を終えると、ここに残ります。");
+        sys().dialogs->inform(replayTitle(), Phrase::translate("Replay", "まだリプレイはありません。\n大会や練習で演技を終えると、ここに残ります。").text());
         return;
     }
     QStringList lines;
     for (const ListedReplay& k : kept)
         lines << ReplayLine(k);
-    const auto pick = sys().dialogs->chooseInTable(kReplayTitle, "見たい演技を選んでください（キーかクリックで止まります）",
+    const auto pick = sys().dialogs->chooseInTable(replayTitle(), Phrase::translate("Replay", "見たい演技を選んでください（キーかクリックで止まります）").text(),
                                                    lines, ReplayTableView(kept, am().boardScale().wholeLogical()));
     if (!pick)
         return;

@@ -100,7 +100,10 @@ void DrawProgressChart(QPainter& p, const QRect& area, const std::vector<ChartRo
         const double y = ChartHeightOf(area, s, bl / 10.0);
         p.setPen(QPen(QColor::fromRgba(kChartBaseLevelColour), s, Qt::DashLine));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        const QString label = QString("B.L.%1 %2").arg(bl).arg(match == 10 ? MatchName(10) : QString("予選%1").arg(match));
+        //: The chart's right margin: a qualifying round (%1 its number), short.
+        const Phrase round = Phrase::translate("Chart", "予選%1").arg(match);
+        //: The chart's right margin: a mark (%1) and its match (%2). Measured against the margin.
+        const QString label = Phrase::translate("Chart", "B.L.%1 %2").arg(bl).arg(match == 10 ? MatchPhrase(10) : round).text();
         p.drawText(QRectF(plot.right() + 4 * s, y - fm.height() / 2.0, kRight * s - 4 * s, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, label);
     }
@@ -109,17 +112,19 @@ void DrawProgressChart(QPainter& p, const QRect& area, const std::vector<ChartRo
     p.setRenderHint(QPainter::Antialiasing);
     const double ly = area.top() + (kTop * s) / 2.0;
     p.setPen(Qt::black);
-    p.drawText(QPointF(area.left() + 4 * s, ly + fm.ascent() / 2.0 - s), "評価");
+    p.drawText(QPointF(area.left() + 4 * s, ly + fm.ascent() / 2.0 - s), Phrase::translate("Chart", "評価").text());
     double lx = plot.left() + 40 * s;
     tournamentMark(p, {lx, ly}, s);
     p.setPen(Qt::black);
-    p.drawText(QPointF(lx + 8 * s, ly + fm.ascent() / 2.0 - s), "大会");
-    lx += 8 * s + fm.horizontalAdvance("大会") + 16 * s;
+    const QString tournament = Phrase::translate("Chart", "大会").text();
+    p.drawText(QPointF(lx + 8 * s, ly + fm.ascent() / 2.0 - s), tournament);
+    lx += 8 * s + fm.horizontalAdvance(tournament) + 16 * s;
     practiceMark(p, {lx, ly}, s);
     p.setPen(Qt::black);
-    p.drawText(QPointF(lx + 8 * s, ly + fm.ascent() / 2.0 - s), "練習");
-    const QString run = routines.empty() ? QString("まだ演技がありません")
-                                         : QString("← 古い　直近 %1 演技　新しい →").arg(routines.size());
+    p.drawText(QPointF(lx + 8 * s, ly + fm.ascent() / 2.0 - s), Phrase::translate("Chart", "練習").text());
+    const QString run = routines.empty() ? Phrase::translate("Chart", "まだ演技がありません").text()
+                                         //: Under the chart: %1 routines shown, the oldest at the left.
+                                         : Phrase::translate("Chart", "← 古い　直近 %1 演技　新しい →").arg(int(routines.size())).text();
     p.drawText(QRectF(plot.left(), plot.bottom() + 2 * s, plot.width(), kBottom * s - 2 * s), Qt::AlignCenter, run);
 
     // The routines, joined in order, each marked by its kind.

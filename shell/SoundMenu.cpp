@@ -1,5 +1,6 @@
 #include "shell/SoundMenu.h"
 
+#include "shell/Captions.h"
 #include "shell/PlayerPreferences.h"
 
 #include <QActionGroup>
@@ -40,14 +41,18 @@ void BuildSoundMenu(QMenuBar* bar, QAction* before)
 {
     // A new window starts from the defaults until preferences are loaded.
     ResetPreferences();
-    auto* menu = new QMenu("サウンド", bar);
-    gEffects = menu->addAction("効果音");
-    gMusic = menu->addAction("音楽");
+    auto* menu = new QMenu(bar);
+    SetCaption(menu, Phrase::translate("Menu", "サウンド"));
+    gEffects = menu->addAction(QString());
+    SetCaption(gEffects, Phrase::translate("Menu", "効果音"));
+    gMusic = menu->addAction(QString());
+    SetCaption(gMusic, Phrase::translate("Menu", "音楽"));
     gEffects->setCheckable(true);
     gMusic->setCheckable(true);
     QObject::connect(gEffects, &QAction::triggered, [](bool on) { SetEffects(on); });
     QObject::connect(gMusic, &QAction::triggered, [](bool on) { SetMusic(on); });
-    QMenu* volume = menu->addMenu("音量");
+    QMenu* volume = menu->addMenu(QString());
+    SetCaption(volume, Phrase::translate("Menu", "音量"));
     auto* group = new QActionGroup(volume);
     for (int i = 0; i < 5; ++i) {
         gVolume[i] = volume->addAction(QString("%1 %").arg(kSteps[i]));
@@ -85,6 +90,11 @@ void KeepDisplayPreferences(int scale, int fullScale, bool fullScreen, std::opti
         if (position)
             p.position = position;
     });
+}
+
+void KeepLanguagePreference(const QString& code)
+{
+    ChangePreferences([&](Preferences& p) { p.language = code; });
 }
 
 void SetVolume(int percent)

@@ -22,5 +22,7 @@ void SetMusic(bool on);
 void SetVolume(int percent);
 // The display's settings join the same file.
 void KeepDisplayPreferences(int scale, int fullScale, bool fullScreen, std::optional<QPoint> position);
+// The language the player chose (表示 → 言語 / Language).
+void KeepLanguagePreference(const QString& code);
 
 } // namespace kz

@@ -9,6 +9,7 @@
 #include "shell/Layout.h"
 #include "shell/TitleWindow.h"
 #include "world/GameState.h"
+#include "world/Phrase.h"
 #include "world/World.h"
 
 #include <QGuiApplication>
@@ -47,10 +48,13 @@ void StartUp()
 
     a.BGV->setImage(a.M_BG);
     a.BG = a.M_BG;
-    const char* defaults[4] = {"A選手", "B選手", "C選手", "D選手"};
+    // The names a new records file starts with, in the language in use;
+    // names read from the file are the players' own and stay as they are.
+    static const char* const defaults[4] = {QT_TRANSLATE_NOOP("Names", "A選手"), QT_TRANSLATE_NOOP("Names", "B選手"),
+                                            QT_TRANSLATE_NOOP("Names", "C選手"), QT_TRANSLATE_NOOP("Names", "D選手")};
     for (int seat = 0; seat < kSeats; ++seat) {
         a.setNameCaption(seat, " ");
-        s.PL_NAME[seat] = QString::fromUtf8(defaults[seat]);
+        s.PL_NAME[seat] = Phrase::translate("Names", defaults[seat]).text();
     }
     SendDeviceCommand("open sequencer");
     LoadOpponentNames();

@@ -1,5 +1,7 @@
 #include "shell/TitleWindow.h"
 
+#include "shell/Captions.h"
+#include "shell/LanguagePictures.h"
 #include "platform/PixelScale.h"
 #include "platform/Platform.h"
 #include "presentation/Arena.h"
@@ -54,14 +56,15 @@ void TitlePicture::keyPressEvent(QKeyEvent*)
 
 TitleWindow::TitleWindow()
 {
-    setWindowTitle(QStringLiteral("ケゾラ Ver " KEZORA_VERSION));
+    //: The title window's caption: %1 is the version ("1.05").
+    SetWindowCaption(this, Phrase::translate("Window", "ケゾラ Ver %1").arg(QStringLiteral(KEZORA_VERSION)));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette pal = BoardPalette();
     pal.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(pal);
     TIT = new TitlePicture(this);
-    TIT->setPicture(QImage(":/pictures/TIT.png"));
+    TIT->setPicture(LanguagePicture("TIT"));
     // As large as the board will be.
     const PixelScale n = am().boardScale();
     TIT->setScale(n);

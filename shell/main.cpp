@@ -19,6 +19,7 @@
 #include "world/World.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -64,7 +65,11 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(KEZORA_VERSION);
     // Wayland and the desktop match the window to its desktop entry by this.
     QGuiApplication::setDesktopFileName(KEZORA_APP_ID);
-    kz::InstallQtTranslations(app);
+    // The player's language, else the desktop's, from the start: the title,
+    // the board and any message before them speak it.
+    const QString kept = kz::ReadPreferences(kz::PreferencesPath()).language;
+    kz::UseLanguage(kz::GameLanguages().contains(kept) ? kept
+                                                       : kz::LanguageForDesktop(QLocale::system().uiLanguages()));
     const QString appDir = QCoreApplication::applicationDirPath();
     const kz::DataLocation data = kz::ResolveDataLocation(appDir, kz::UserDataDir());
     // One copy per data folder. A second copy ends at once, before it shows

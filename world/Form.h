@@ -4,12 +4,14 @@
 // main window (shell/Am) fills it in; the engine reaches it through am().
 
 #include "platform/PixelScale.h"
+#include "world/Phrase.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
 #include <array>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -61,6 +63,22 @@ struct Form {
     // PutScore last drew it.
     std::array<std::array<QString, 12>, 4> shownScores;
 
+    // What the board shows in words, kept as made so that it can be shown
+    // again in another language: the two message lines, the practice
+    // summary over the arena (with what lay under it), and each ranking
+    // list's lines (SLIST, then List).
+    std::array<Phrase, 2> shownMessages;
+    std::vector<PhraseList> shownNotes;
+    QImage underNotes;
+    struct RankingRow {
+        int rank;
+        bool tied;
+        int slot; // the athlete's slot: opponents' names have readings
+        QString name;
+        double value;
+    };
+    std::array<std::vector<RankingRow>, 2> rankingRows;
+
     // How large the board is shown: device pixels per picture pixel, and
     // the logical pixels the widgets are placed in.
     virtual PixelScale boardScale() const = 0;
@@ -73,7 +91,7 @@ struct Form {
     virtual void setNameWhite(int seat, bool white) = 0;
     virtual bool nameIsWhite(int seat) const = 0;
     // The GAME menu's first item (開始 / 停止).
-    virtual void setMenuStartCaption(const QString& caption) = 0;
+    virtual void setMenuStartCaption(const Phrase& caption) = 0;
 
 protected:
     Form() = default;

@@ -29,6 +29,9 @@ struct GameState {
 
     // Athlete table: slots 0..95 opponents, 96 + seat the seats' copies.
     std::array<QString, kSlots> ATH_NAME;
+    // How an opponent's name reads, in kana: other languages show it in Latin
+    // letters. Empty for the seats' slots, whose names are never translated.
+    std::array<QString, kSlots> ATH_READING;
     std::array<int, kSlots> ATH_STATE{}; // 1 still in the tournament, 0 eliminated
     std::array<double, kSlots> ATH_SCORE{};
     // The ranking pass under way: -1 still to be placed, else its place.

@@ -23,6 +23,11 @@ Form& am()
     return *gAm;
 }
 
+bool isInstalledForm(const Form* a)
+{
+    return a && gAm == a && gState;
+}
+
 void installWorld(GameState* s, Form* a, Platform* p)
 {
     gState = s;

@@ -13,6 +13,10 @@ GameState& state();
 Form& am();
 Platform& sys();
 
+// Whether a world with this form is installed (a window made before its
+// world, or one of a finished test, is not the game's board).
+bool isInstalledForm(const Form* a);
+
 // Installs the world that state(), am() and sys() return; pass nullptrs to clear.
 void installWorld(GameState* s, Form* a, Platform* p);
 

@@ -125,16 +125,23 @@ QImage arena(const QImage&) {
     fillRect(img, 0, 160, 786, 4, 0xff1a1a26);
     // Banner strip, pure white so the record line can be printed over it.
     fillRect(img, 0, 164, 786, 27, pal::white);
-    outlinedText(img, QRect(12, 164, 120, 27), "ケゾラ杯", font(Face::Gothic, 22, true), 0xffd8283c,
+    namespace w = kz::picture_words;
+    outlinedText(img, QRect(12, 164, 120, 27), word(w::kCup), font(Face::Gothic, 22, true), 0xffd8283c,
                  0xffd8283c, 0, Qt::AlignLeft | Qt::AlignVCenter);
     fillRect(img, 126, 170, 4, 15, 0xfff0b020);
     fillRect(img, 132, 170, 4, 15, 0xff2850c0);
-    outlinedText(img, QRect(200, 164, 320, 27), "全国床運動選手権大会", font(Face::Mincho, 22),
+    outlinedText(img, QRect(200, 164, 320, 27), word(w::kChampionship), font(Face::Mincho, 22),
                  pal::navy, pal::navy, 0);
-    const QString record = "大会記録";
-    for (int i = 0; i < record.size(); ++i)
-        outlinedText(img, QRect(554 + 27 * i, 164, 24, 27), record.mid(i, 1), font(Face::Mincho, 22),
-                     pal::black, pal::black, 0);
+    const QString record = word(w::kRecord);
+    if (record == QString::fromUtf8(w::kRecord)) {
+        // One character to a cell, like a board of letters.
+        for (int i = 0; i < record.size(); ++i)
+            outlinedText(img, QRect(554 + 27 * i, 164, 24, 27), record.mid(i, 1), font(Face::Mincho, 22),
+                         pal::black, pal::black, 0);
+    } else {
+        outlinedText(img, QRect(554, 164, 105, 27), record, font(Face::Mincho, 22), pal::black, pal::black, 0,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+    }
     // Wall with padded panels.
     for (int x = 0; x < 786; x += 98) {
         fillRect(img, x, 191, 98, 55, pal::wall);
@@ -142,9 +149,10 @@ QImage arena(const QImage&) {
         frameRect(img, x + 3, 195, 92, 47, pal::wallShade);
         fillRect(img, x + 4, 196, 90, 1, lighter(pal::wall, 0.25));
     }
-    const char* boards[] = {"KEZORA", "床運動", "FLOOR", "2026", "ケゾラ", "JUDGES", "がんばれ", "KEZORA"};
+    const QString boards[] = {"KEZORA", word(w::kFloorBoard), "FLOOR", "2026", word(w::kNameBoard), "JUDGES",
+                              word(w::kCheerBoard), "KEZORA"};
     for (int i = 0; i < 8; ++i)
-        outlinedText(img, QRect(98 * i + 3, 195, 92, 47), QString::fromUtf8(boards[i]),
+        outlinedText(img, QRect(98 * i + 3, 195, 92, 47), boards[i],
                      font(Face::Gothic, 16, true), 0xff7aa6c0, 0xff7aa6c0, 0);
     fillRect(img, 0, 246, 786, 6, pal::wallShade);  // skirting
     paintFloor(img);

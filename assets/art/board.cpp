@@ -157,7 +157,7 @@ QImage board(const QImage& kao) {
     fillRect(img, 0, 208, 800, 36, 0xffb0203c);
     fillRect(img, 0, 208, 800, 2, pal::gold);
     fillRect(img, 0, 242, 800, 2, pal::gold);
-    outlinedText(img, QRect(0, 208, 800, 36), "ケゾラ  床運動選手権", font(Face::Gothic, 26, true),
+    outlinedText(img, QRect(0, 208, 800, 36), word(kz::picture_words::kBand), font(Face::Gothic, 26, true),
                  pal::gold, pal::ink, 2);
     fillRect(img, 0, 244, 800, 356, pal::navy);
     // Frame around the arena view (8, 8, 786, 300).
@@ -170,15 +170,16 @@ QImage board(const QImage& kao) {
 
     // Ranking boxes with their headings.
     const QFont head = font(Face::Gothic, 14, true);
-    const struct { int x; const char* last; const char* word; } boxes[] = {
-        {440, "得点", "スコア"}, {616, "総合", "総合"}};
+    namespace w = kz::picture_words;
+    const struct { int x; const char* last; const char* mark; } boxes[] = {
+        {440, w::kScore, w::kScoreMark}, {616, w::kTotal, w::kTotal}};
     for (const auto& b : boxes) {
-        plainText(img, QRect(b.x + 2, 318, 36, 17), "順位", head, pal::gold, Qt::AlignLeft | Qt::AlignVCenter);
-        plainText(img, QRect(b.x + 44, 318, 70, 17), "選手名", head, pal::gold, Qt::AlignLeft | Qt::AlignVCenter);
-        plainText(img, QRect(b.x + 120, 318, 47, 17), QString::fromUtf8(b.last), head, pal::gold,
+        plainText(img, QRect(b.x + 2, 318, 36, 17), word(w::kRank), head, pal::gold, Qt::AlignLeft | Qt::AlignVCenter);
+        plainText(img, QRect(b.x + 44, 318, 70, 17), word(w::kAthlete), head, pal::gold, Qt::AlignLeft | Qt::AlignVCenter);
+        plainText(img, QRect(b.x + 120, 318, 47, 17), word(b.last), head, pal::gold,
                   Qt::AlignRight | Qt::AlignVCenter);
         inset(img, QRect(b.x, 336, 169, 81), 0xff0a0e1e);
-        outlinedText(img, QRect(b.x, 336, 169, 81), QString::fromUtf8(b.word), font(Face::Gothic, 30, true),
+        outlinedText(img, QRect(b.x, 336, 169, 81), word(b.mark), font(Face::Gothic, 30, true),
                      pal::steel, pal::navyLight, 2);
     }
 
@@ -187,9 +188,9 @@ QImage board(const QImage& kao) {
     frameRect(img, 18, 424, 764, 172, pal::gold);
     frameRect(img, 19, 425, 762, 170, pal::goldShade);
     const QFont label = font(Face::Gothic, 16, true);
-    outlinedText(img, QRect(33, 433, 135, 23), "選手名", label, 0xffffffff, pal::ink, 1);
-    outlinedText(img, QRect(657, 433, 47, 23), "得点", label, 0xffffffff, pal::ink, 1);
-    outlinedText(img, QRect(713, 433, 55, 23), "総合", label, 0xffffffff, pal::ink, 1);
+    outlinedText(img, QRect(33, 433, 135, 23), word(w::kAthlete), label, 0xffffffff, pal::ink, 1);
+    outlinedText(img, QRect(657, 433, 47, 23), word(w::kScore), label, 0xffffffff, pal::ink, 1);
+    outlinedText(img, QRect(713, 433, 55, 23), word(w::kTotal), label, 0xffffffff, pal::ink, 1);
     for (int j = 0; j < 10; ++j) flag(img, 178 + 48 * j, 435, Country(j));
     auto cell = [&](int x0, int x1, int y0, int y1) {
         frameRect(img, x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3, pal::steel);

@@ -77,7 +77,8 @@ QImage title(const QImage& kao) {
         for (int x = 0; x < 318; ++x) img.setPixel(x, y, darker(img.pixel(x, y), 0.55));
     outlinedText(img, QRect(4, 44, 318, 100), "ケゾラ", font(Face::PGothic, 92, true), pal::ink, pal::ink, 7);
     outlinedText(img, QRect(0, 40, 318, 100), "ケゾラ", font(Face::PGothic, 92, true), pal::gold, 0xffb0203c, 5);
-    outlinedText(img, QRect(0, 136, 318, 30), "床運動トーナメント", font(Face::Gothic, 20, true), 0xffffffff,
+    namespace w = kz::picture_words;
+    outlinedText(img, QRect(0, 136, 318, 30), word(w::kSubtitle), font(Face::Gothic, 20, true), 0xffffffff,
                  pal::navy, 3);
     // the gymnast takes a bow in front of the crowd
     const QImage star = drawFigure(poseTable()[3], 1.0, 40, 40, kFootRow);
@@ -89,11 +90,10 @@ QImage title(const QImage& kao) {
     fillRect(img, 0, 262, 318, 94, 0xff202438);
     fillRect(img, 0, 262, 318, 2, pal::gold);
     const QFont small = font(Face::Gothic, 13);
-    const char* lines[] = {"クリックかキーでスタート", "企画・絵・プログラム  ケゾラ製作委員会",
-                           "音楽  ケゾラ楽団", "Ver 1.05   © 2026 ケゾラ製作委員会"};
+    const QString lines[] = {word(w::kClickToStart), word(w::kCredits), word(w::kMusic), word(w::kVersion)};
     const QRgb colours[] = {pal::gold, 0xffe0e0e8, 0xffe0e0e8, 0xffa0a8c0};
     for (int i = 0; i < 4; ++i)
-        plainText(img, QRect(0, 270 + 21 * i, 318, 20), QString::fromUtf8(lines[i]), small, colours[i]);
+        plainText(img, QRect(0, 270 + 21 * i, 318, 20), lines[i], small, colours[i]);
     return img;
 }
 

@@ -67,16 +67,18 @@ QImage panel(const QImage& cha, const QImage& mask, const QImage& bg, const KeyF
 
 }  // namespace
 
+QImage helpMat(const QImage& cha, const QImage& mask, const QImage& bg) {
+    // The arena floor with the athlete at the start and stopped on the green.
+    QImage mat = bg.copy().convertToFormat(QImage::Format_ARGB32);
+    const int posX[] = {kz::mat::kStartX, kz::mat::kForwardStopBeyond + 20};
+    for (int x : posX) putCell(mat, cha, mask, 5, x + kTile, kStandY + kTile);
+    const int top = kStandY + kTile - 8;
+    return mat.copy(0, top, mat.width(), mat.height() - top);
+}
+
 std::vector<Named> helpPictures(const QImage& cha, const QImage& mask, const QImage& bg) {
     std::vector<Named> out;
-    // The arena floor with the athlete at the start and stopped on the green.
-    {
-        QImage mat = bg.copy().convertToFormat(QImage::Format_ARGB32);
-        const int posX[] = {kz::mat::kStartX, kz::mat::kForwardStopBeyond + 20};
-        for (int x : posX) putCell(mat, cha, mask, 5, x + kTile, kStandY + kTile);
-        const int top = kStandY + kTile - 8;
-        out.push_back({"help-mat", mat.copy(0, top, mat.width(), mat.height() - top)});
-    }
+    out.push_back({"help-mat", helpMat(cha, mask, bg)});
     for (const Strip& s : strips()) {
         int maxRise = 0;
         for (const KeyFrame& f : s.frames) maxRise = std::max(maxRise, f.rise);

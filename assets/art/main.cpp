@@ -1,9 +1,13 @@
-// kezora-artgen OUTDIR [--frames]: writes every picture of the game as PNG.
-// With --frames it also writes each motion's frames for previewing.
+// kezora-artgen OUTDIR [--frames] [--words CODE=FILE.qm]...: writes every
+// picture of the game as PNG. With --frames it also writes each motion's
+// frames for previewing. Each --words draws the pictures that carry words
+// (the board, the arena, the title, the help page's mat) again in that
+// translation, as NAME.CODE.png.
 #include "pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -47,6 +51,26 @@ int main(int argc, char** argv) {
         ok &= p.image.save(dir + "/" + p.name + ".png", "PNG");
     }
     ok &= contactSheet(pics).save(dir + "/contact-sheet.png", "PNG");
+
+    // The pictures with words, once per translation.
+    for (int i = 2; i + 1 < argc; ++i) {
+        if (QString(argv[i]) != "--words") continue;
+        const QString spec = QString::fromLocal8Bit(argv[++i]);
+        const QString code = spec.section('=', 0, 0);
+        QTranslator words;
+        if (!words.load(spec.section('=', 1))) {
+            std::fprintf(stderr, "kezora-artgen: cannot read the translation %s\n", argv[i]);
+            ok = false;
+            continue;
+        }
+        setPictureWords(&words);
+        const QImage wordedArena = arena(kao);
+        const std::vector<Named> worded = {{"M_BG", wordedArena}, {"HAI", board(kao)}, {"TIT", title(kao)},
+                                           {"help-mat", helpMat(cha, mask, wordedArena)}};
+        for (const Named& p : worded)
+            ok &= p.image.convertToFormat(QImage::Format_RGB32).save(dir + "/" + p.name + "." + code + ".png", "PNG");
+        setPictureWords(nullptr);
+    }
 
     if (argc > 2 && QString(argv[2]) == "--frames") {
         int i = 0;

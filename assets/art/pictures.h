@@ -1,12 +1,22 @@
 // Every picture of the game, drawn from code.
 #pragma once
 
+#include "world/PictureWords.h"
+
 #include <QImage>
 #include <QString>
 
 #include <vector>
 
+class QTranslator;
+
 namespace art {
+
+// The words painted into the board, arena and title (world/PictureWords.h),
+// in the language being drawn: the game's own Japanese while no
+// translation is set.
+void setPictureWords(const QTranslator* translation);
+QString word(const char* source);
 
 QImage spriteSheet();                  // CHA
 QImage silhouette(const QImage& cha);  // M_CHA
@@ -38,6 +48,8 @@ QImage contactSheet(const std::vector<Named>& pictures);
 
 // The help page's pictures: help-mat and one key-frame strip per move.
 std::vector<Named> helpPictures(const QImage& cha, const QImage& mask, const QImage& bg);
+// help-mat alone: its arena carries words, so each translation has its own.
+QImage helpMat(const QImage& cha, const QImage& mask, const QImage& bg);
 
 // Motions as frame lists (cell, dx, dy) for the contact sheet and previews.
 struct Frame {

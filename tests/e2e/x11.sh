@@ -1,5 +1,10 @@
 # Sourced by the scripts that drive the real game in an X server of their own.
 
+# The game in its own language, whatever the desktop's: the scripts look for
+# its Japanese window names.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # start_x_server DIR: an Xvfb on a display it picks itself (written to DIR/display);
 # exports DISPLAY and a real X11 platform for Qt, sets xvfb_pid.
 start_x_server() {

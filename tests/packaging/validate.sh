@@ -44,7 +44,7 @@ install)
   [ -z "$changed" ] || fail "installing changed the build tree: $changed"
 
   [ -x "$prefix/bin/kezora" ] || fail "no bin/kezora"
-  for f in "$build"/KEZ_* "$build/Kez.htm"; do has "$prefix/share/kezora/$(basename "$f")"; done
+  for f in "$build"/KEZ_* "$build/Kez.htm" "$build/Kez.en.htm"; do has "$prefix/share/kezora/$(basename "$f")"; done
   has "$prefix/share/man/man6/kezora.6.gz"
   has "$prefix/share/doc/kezora/LICENSE"
   desktop=$(ls "$prefix"/share/applications/*.desktop)

@@ -178,6 +178,15 @@ TEST(HostileFolder, OneThatCannotTakeTheFileStillPlaysAWholeTournament)
     EXPECT_TRUE(out.transcript.filter(QRegularExpression("^\\d+ settings save$")).isEmpty());
 }
 
+// Practice plays on by itself; a script that leaves it running must still end.
+TEST(HostileScript, PracticeLeftRunningEndsTheRun)
+{
+    const auto out = sim::RunSimulation(sim::ParseScript("answer no\nat 1000 menu practice\nanswer 1\n"));
+    EXPECT_TRUE(out.stalled);
+    EXPECT_TRUE(out.runaway);
+    EXPECT_EQ(out.transcript.filter(QRegularExpression("^\\d+ runaway$")).size(), 1);
+}
+
 namespace {
 
 // Runs kezora-sim on a script in a child with one resource limited. With

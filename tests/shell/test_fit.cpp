@@ -192,7 +192,7 @@ TEST_F(Fitted, MousePressesAndDragsWorkAt18)
 TEST_F(Fitted, TheSummaryOverTheArenaIsDrawnAtTheFactor)
 {
     showAt(1.8);
-    ShowNotes({{"加点", "側転 ×3　小技+3"}, {"減点", "なし"}});
+    ShowNotes({{QString("加点"), QString("側転 ×3　小技+3")}, {QString("減点"), QString("なし")}});
     QCoreApplication::processEvents();
     const QImage source = a.BGV->image();
     const QImage shown = a.BGV->grab().toImage().convertToFormat(QImage::Format_RGB32);

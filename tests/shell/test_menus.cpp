@@ -577,6 +577,21 @@ TEST(EnterPlayerName, TheBoxTakesOnlyWhatIsKept)
     }
 }
 
+// A name longer than the box takes (the English defaults) survives an OK
+// that changed nothing; any edit keeps six characters as ever.
+TEST(EnterPlayerName, OkOnAShortenedNameKeepsItWhole)
+{
+    TestWorld w;
+    w.s.PL_NAME[0] = "Player A";
+    w.dialogs.answers.push_back("Player");
+    EnterPlayerName(0);
+    EXPECT_EQ(w.s.PL_NAME[0], "Player A");
+    EXPECT_EQ(w.am().nameCaption(0), "Player A");
+    w.dialogs.answers.push_back("Playe");
+    EnterPlayerName(0);
+    EXPECT_EQ(w.s.PL_NAME[0], "Playe");
+}
+
 struct NameCase {
     const char* name;
     QString answer;

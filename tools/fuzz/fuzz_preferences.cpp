@@ -24,5 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
         std::abort();
     if (p.practicePace != 100 && p.practicePace != 75 && p.practicePace != 50)
         std::abort();
+    // A language is a code the language menu can look up, or none.
+    if (!p.language.isEmpty() && (p.language.size() < 2 || p.language.size() > 3))
+        std::abort();
+    for (QChar c : p.language)
+        if (c < u'a' || c > u'z')
+            std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Autoplayer.h"
 #include "performance/Passes.h"
 #include "world/GameState.h"
+#include "world/Phrase.h"
 #include "world/World.h"
 
 namespace kz::sim {
@@ -13,7 +14,9 @@ void Autoplayer::onEvent(const QString& what)
     } else if (what == "pass return") {
         pass_ = Pass::Return;
         done_ = {};
-    } else if (what.startsWith("message 1 評価") || what.startsWith("message 1 Game Over")) {
+    } else if (what.startsWith("message 1 " + Phrase::translate("Judging", "評価").text())
+               || what.startsWith("message 1 " + Phrase::translate("Message", "Game Over").text())) {
+        // The routine is over: the judging has begun, or the game.
         pass_ = Pass::None;
     }
 }

@@ -155,6 +155,8 @@ Script ParseScript(const QString& text)
             script.appDir = line.section(QRegularExpression("\\s+"), 1);
         } else if (key == "datadir" && w.size() >= 2) {
             script.dataDir = line.section(QRegularExpression("\\s+"), 1);
+        } else if (key == "language" && w.size() == 2) {
+            script.language = w[1];
         } else if (key == "records" && w.size() == 1) {
             script.records = true;
         } else if (key == "answer" && w.size() >= 2) {

@@ -39,6 +39,7 @@ struct Script {
     QString appDir;                   // empty: a fresh temporary folder
     QString dataDir;                  // the user's data folder; empty: the program's, replays kept in memory
     bool records = false;             // keep the ten best and the statistics, as the game does
+    QString language;                 // the language the game speaks from the start; empty: its own Japanese
     std::vector<int> autoplay;        // seats that play good routines by themselves
     int autoplayUntil = 10;           // ... in matches up to this one
     QStringList answers;

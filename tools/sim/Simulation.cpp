@@ -8,11 +8,13 @@
 #include "shell/Am.h"
 #include "shell/Controllers.h"
 #include "shell/EntryPoints.h"
+#include "shell/LanguageMenu.h"
 #include "shell/PlayerPreferences.h"
 #include "shell/PracticeMenus.h"
 #include "shell/RecordsMenus.h"
 #include "shell/Startup.h"
 #include "shell/TitleWindow.h"
+#include "shell/Translations.h"
 #include "world/GameState.h"
 #include "world/World.h"
 
@@ -71,6 +73,7 @@ public:
     void yield() override
     {
         deliverDue();
+        endARunaway();
         player_.act();
         ticker_.fireDue();
         QCoreApplication::processEvents();
@@ -113,6 +116,9 @@ public:
     }
 
 private:
+    static constexpr double kRunawayMs = 6 * 60 * 60 * 1000.0;
+    double lastDelivered_ = 0;
+
     struct Press {
         double at;
         QAbstractButton* button;
@@ -191,6 +197,27 @@ private:
         std::sort(due.begin(), due.end(), [](const Event& a, const Event& b) { return a.order < b.order; });
         for (const Event& e : due)
             perform(e.action);
+        if (!due.empty())
+            lastDelivered_ = now;
+    }
+
+    // Practice left running plays on by itself for ever. When the script has
+    // nothing more it can deliver and the game has gone on alone far longer
+    // than any tournament lasts (a whole one takes about a quarter of an
+    // hour), the run ends as a stall instead of never.
+    void endARunaway()
+    {
+        if (out_.stalled || platform_.quitRequested || press_ || titleAt_ >= 0)
+            return;
+        for (const Event& e : remaining_)
+            if (timeOf(e) >= 0)
+                return;
+        if (clock_.now() - lastDelivered_ < kRunawayMs)
+            return;
+        out_.stalled = true;
+        out_.runaway = true;
+        platform_.note("runaway");
+        platform_.requestQuit();
     }
 
     static QWidget* keyTarget()
@@ -285,6 +312,8 @@ private:
                 HighScoresAction()->trigger();
             else if (arg0 == "statistics")
                 StatisticsAction()->trigger();
+            else if (arg0 == "language" && LanguageAction(a.args.value(1)))
+                LanguageAction(a.args.value(1))->trigger();
         } else if (a.verb == "click") {
             if (arg0 == "start")
                 clickIfVisible(w.GM_START, "start");
@@ -414,6 +443,8 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
     {
         Am window;
         installWorld(&gameState, &window, &platform);
+        if (!script.language.isEmpty())
+            UseLanguage(script.language);
         StartUp();
         ChangePreferences([&](Preferences& p) {
             p.controls = script.controls;
@@ -433,6 +464,7 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
         ResetReplayKeeper();
         ResetRecords();
         out.quit = platform.quitRequested && !out.stalled;
+        DropTranslations();
         for (const QString& l : DumpState()) {
             out.transcript << l;
             if (sink)

@@ -12,6 +12,7 @@ namespace kz::sim {
 struct Outcome {
     QStringList transcript;  // every traced event, then the state dump
     bool stalled = false;    // a wait with nothing left in the script to end it
+    bool runaway = false;    // the script ran out while the game played on by itself
     bool quit = false;       // the program was asked to end
 };
 

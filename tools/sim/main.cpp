@@ -52,6 +52,9 @@ int main(int argc, char** argv)
         QTextStream out(stdout);
         const auto outcome = kz::sim::RunSimulation(script, [&](const QString& l) { out << l << '\n'; });
         out.flush();
+        if (outcome.runaway)
+            std::fprintf(stderr, "kezora-sim: the script ran out and the game played on by itself for six hours; "
+                                 "ended (is practice left running?)\n");
         return outcome.stalled ? 3 : 0;
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "kezora-sim: %s\n", e.what());
