@@ -38,7 +38,7 @@ public:
     QString nameCaption(int) const override { return {}; }
     void setNameWhite(int, bool) override {}
     bool nameIsWhite(int) const override { return true; }
-    void setMenuStartCaption(const QString&) override {}
+    void setMenuStartCaption(const Phrase&) override {}
 
 private:
     std::unique_ptr<Surface> view_;

@@ -123,7 +123,8 @@ void readyGhost(int match)
         ArmGhost(GhostFramesOf(*best));
         return;
     }
-    ShowFeedback(am().nameCaption(0) + "ｻﾝの演技\nゴースト：この試合の演技がまだ残っていません");
+    //: Practice's lower line when the ghost has nothing to run: %1 the player's name.
+    ShowFeedback(Phrase::translate("Practice", "%1ｻﾝの演技\nゴースト：この試合の演技がまだ残っていません").arg(am().nameCaption(0)));
 }
 
 // The judging's first steps, then the summary over the arena.

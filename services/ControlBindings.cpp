@@ -2,6 +2,7 @@
 
 #include "platform/KeyPlaces.h"
 
+#include <QCoreApplication>
 #include <Qt>
 #include <algorithm>
 
@@ -13,9 +14,14 @@ namespace {
 constexpr const char* kNames[Count] = {
     "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
     "dpup", "dpdown", "dpleft", "dpright", "misc1", "paddle1", "paddle2", "paddle3", "paddle4", "touchpad"};
-constexpr const char* kLabels[Count] = {
-    "A", "B", "X", "Y", "Back", "Guide", "Start", "左スティック押し込み", "右スティック押し込み", "LB", "RB",
-    "十字↑", "十字↓", "十字←", "十字→", "Misc", "パドル1", "パドル2", "パドル3", "パドル4", "タッチパッド"};
+constexpr const char* kLabels[Count] = {"A", "B", "X", "Y", "Back", "Guide", "Start",
+                                        QT_TRANSLATE_NOOP("Keys", "左スティック押し込み"),
+                                        QT_TRANSLATE_NOOP("Keys", "右スティック押し込み"), "LB", "RB",
+                                        QT_TRANSLATE_NOOP("Keys", "十字↑"), QT_TRANSLATE_NOOP("Keys", "十字↓"),
+                                        QT_TRANSLATE_NOOP("Keys", "十字←"), QT_TRANSLATE_NOOP("Keys", "十字→"), "Misc",
+                                        QT_TRANSLATE_NOOP("Keys", "パドル1"), QT_TRANSLATE_NOOP("Keys", "パドル2"),
+                                        QT_TRANSLATE_NOOP("Keys", "パドル3"), QT_TRANSLATE_NOOP("Keys", "パドル4"),
+                                        QT_TRANSLATE_NOOP("Keys", "タッチパッド")};
 } // namespace
 
 QString ButtonName(int button)
@@ -25,7 +31,7 @@ QString ButtonName(int button)
 
 QString ButtonLabel(int button)
 {
-    return button >= 0 && button < Count ? QString::fromUtf8(kLabels[button]) : QString();
+    return button >= 0 && button < Count ? QCoreApplication::translate("Keys", kLabels[button]) : QString();
 }
 
 int ButtonNamed(const QString& name)
@@ -54,20 +60,20 @@ struct Reserved {
 // The window's own keys (full screen, the menus, moving between buttons and
 // pressing them) and the dialog's: never a control.
 constexpr Reserved kReservedKeys[] = {
-    {9, Qt::Key_Escape, "Esc は全画面表示を抜けるのに使います"},
-    {95, Qt::Key_F11, "F11 は全画面表示の切り替えに使います"},
-    {64, Qt::Key_Alt, "Alt は Alt+Enter（全画面表示）とメニューに使います"},
-    {108, Qt::Key_AltGr, "Alt は Alt+Enter（全画面表示）とメニューに使います"},
-    {36, Qt::Key_Return, "Enter は Alt+Enter（全画面表示）とボタンを押すのに使います"},
-    {104, Qt::Key_Enter, "Enter は Alt+Enter（全画面表示）とボタンを押すのに使います"},
-    {76, Qt::Key_F10, "F10 はメニューを開くのに使います"},
-    {135, Qt::Key_Menu, "このキーはメニューを開くのに使います"},
-    {23, Qt::Key_Tab, "Tab はボタンの間を移るのに使います"},
-    {133, Qt::Key_Super_L, "このキーはデスクトップが使います"},
-    {134, Qt::Key_Super_R, "このキーはデスクトップが使います"},
-    {0, Qt::Key_Meta, "このキーはデスクトップが使います"},
-    {22, Qt::Key_Backspace, "BackSpace と Delete は割り当てを外すのに使います"},
-    {119, Qt::Key_Delete, "BackSpace と Delete は割り当てを外すのに使います"},
+    {9, Qt::Key_Escape, QT_TRANSLATE_NOOP("Controls", "Esc は全画面表示を抜けるのに使います")},
+    {95, Qt::Key_F11, QT_TRANSLATE_NOOP("Controls", "F11 は全画面表示の切り替えに使います")},
+    {64, Qt::Key_Alt, QT_TRANSLATE_NOOP("Controls", "Alt は Alt+Enter（全画面表示）とメニューに使います")},
+    {108, Qt::Key_AltGr, QT_TRANSLATE_NOOP("Controls", "Alt は Alt+Enter（全画面表示）とメニューに使います")},
+    {36, Qt::Key_Return, QT_TRANSLATE_NOOP("Controls", "Enter は Alt+Enter（全画面表示）とボタンを押すのに使います")},
+    {104, Qt::Key_Enter, QT_TRANSLATE_NOOP("Controls", "Enter は Alt+Enter（全画面表示）とボタンを押すのに使います")},
+    {76, Qt::Key_F10, QT_TRANSLATE_NOOP("Controls", "F10 はメニューを開くのに使います")},
+    {135, Qt::Key_Menu, QT_TRANSLATE_NOOP("Controls", "このキーはメニューを開くのに使います")},
+    {23, Qt::Key_Tab, QT_TRANSLATE_NOOP("Controls", "Tab はボタンの間を移るのに使います")},
+    {133, Qt::Key_Super_L, QT_TRANSLATE_NOOP("Controls", "このキーはデスクトップが使います")},
+    {134, Qt::Key_Super_R, QT_TRANSLATE_NOOP("Controls", "このキーはデスクトップが使います")},
+    {0, Qt::Key_Meta, QT_TRANSLATE_NOOP("Controls", "このキーはデスクトップが使います")},
+    {22, Qt::Key_Backspace, QT_TRANSLATE_NOOP("Controls", "BackSpace と Delete は文字を消すのに使います")},
+    {119, Qt::Key_Delete, QT_TRANSLATE_NOOP("Controls", "BackSpace と Delete は文字を消すのに使います")},
 };
 
 } // namespace
@@ -181,18 +187,18 @@ QString RefusedKey(int place, int qtKey)
 {
     for (const Reserved& r : kReservedKeys)
         if ((place != 0 && r.place == place) || (qtKey != 0 && r.qtKey == qtKey))
-            return QString::fromUtf8(r.why);
+            return QCoreApplication::translate("Controls", r.why);
     if (place == 0 && UsPlaceOf(qtKey) == 0)
-        return "このキーの場所が分からないので使えません";
+        return QCoreApplication::translate("Controls", "このキーの場所が分からないので使えません");
     return {};
 }
 
 QString RefusedButton(int button)
 {
     switch (button) {
-    case pad::Back: return "Back はメニューを開くのに使います";
-    case pad::Guide: return "このボタンはデスクトップやランチャーが使います";
-    default: return button >= 0 && button < pad::Count ? QString() : QString("このボタンは使えません");
+    case pad::Back: return QCoreApplication::translate("Controls", "Back はメニューを開くのに使います");
+    case pad::Guide: return QCoreApplication::translate("Controls", "このボタンはデスクトップやランチャーが使います");
+    default: return button >= 0 && button < pad::Count ? QString() : QCoreApplication::translate("Controls", "このボタンは使えません");
     }
 }
 

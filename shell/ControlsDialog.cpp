@@ -3,11 +3,13 @@
 #include "game/Practice.h"
 #include "platform/KeyPlaces.h"
 #include "shell/Am.h"
+#include "shell/Captions.h"
 #include "shell/EntryPoints.h"
 #include "shell/PlayerPreferences.h"
 #include "world/World.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -29,9 +31,9 @@ QPointer<QAction> gAction;
 QString controlName(Control c)
 {
     switch (c) {
-    case Control::Hand: return "手";
-    case Control::Foot: return "足";
-    case Control::Start: return "スタート";
+    case Control::Hand: return QCoreApplication::translate("Controls", "手");
+    case Control::Foot: return QCoreApplication::translate("Controls", "足");
+    case Control::Start: return QCoreApplication::translate("Controls", "スタート");
     case Control::None: break;
     }
     return {};
@@ -42,7 +44,7 @@ QString keyList(const std::vector<int>& places)
     QStringList names;
     for (int p : places)
         names << KeyNameOnLayout(p);
-    return names.join("、");
+    return names.join(QCoreApplication::translate("Controls", "、"));
 }
 
 QString buttonList(const std::vector<int>& buttons)
@@ -50,7 +52,7 @@ QString buttonList(const std::vector<int>& buttons)
     QStringList names;
     for (int b : buttons)
         names << pad::ButtonLabel(b);
-    return names.join("、");
+    return names.join(QCoreApplication::translate("Controls", "、"));
 }
 
 constexpr Control kKeyControls[2] = {Control::Hand, Control::Foot};
@@ -61,10 +63,10 @@ constexpr Control kPadControls[3] = {Control::Hand, Control::Foot, Control::Star
 ControlsDialog::ControlsDialog(const ControlBindings& start, QWidget* parent)
     : QDialog(parent), b_(start)
 {
-    setWindowTitle("操作設定");
+    setWindowTitle(QCoreApplication::translate("Controls", "操作設定"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* keyboard = new QGroupBox("キーボードとマウス", this);
+    auto* keyboard = new QGroupBox(QCoreApplication::translate("Controls", "キーボードとマウス"), this);
     auto* keyGrid = new QGridLayout(keyboard);
     for (int i = 0; i < 2; ++i) {
         const Control c = kKeyControls[i];
@@ -74,12 +76,12 @@ ControlsDialog::ControlsDialog(const ControlBindings& start, QWidget* parent)
         keyGrid->addWidget(keys_[i], i, 1);
         connect(keys_[i], &QPushButton::clicked, this, [this, c] { listenForKeys(c); });
     }
-    mouse_ = new QCheckBox("マウスの左右のボタンを入れ替える（左で足、右で手）", keyboard);
+    mouse_ = new QCheckBox(QCoreApplication::translate("Controls", "マウスの左右のボタンを入れ替える（左で足、右で手）"), keyboard);
     keyGrid->addWidget(mouse_, 2, 0, 1, 2);
     connect(mouse_, &QCheckBox::toggled, this, [this](bool on) { b_.mouseSwapped = on; });
     layout->addWidget(keyboard);
 
-    auto* controller = new QGroupBox("コントローラー", this);
+    auto* controller = new QGroupBox(QCoreApplication::translate("Controls", "コントローラー"), this);
     auto* padGrid = new QGridLayout(controller);
     for (int i = 0; i < 3; ++i) {
         const Control c = kPadControls[i];
@@ -89,7 +91,7 @@ ControlsDialog::ControlsDialog(const ControlBindings& start, QWidget* parent)
         padGrid->addWidget(buttons_[i], i, 1);
         connect(buttons_[i], &QPushButton::clicked, this, [this, c] { listenForButtons(c); });
     }
-    swap_ = new QPushButton("A/B 入れ替え配置にする", controller);
+    swap_ = new QPushButton(QCoreApplication::translate("Controls", "A/B 入れ替え配置にする"), controller);
     swap_->setAutoDefault(false);
     padGrid->addWidget(swap_, 3, 0, 1, 2);
     connect(swap_, &QPushButton::clicked, this, [this] { swapFaceButtons(); });
@@ -104,14 +106,14 @@ ControlsDialog::ControlsDialog(const ControlBindings& start, QWidget* parent)
     layout->addWidget(message_);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* reset = box->addButton("初期設定に戻す", QDialogButtonBox::ResetRole);
+    auto* reset = box->addButton(QCoreApplication::translate("Controls", "初期設定に戻す"), QDialogButtonBox::ResetRole);
     reset->setAutoDefault(false);
     connect(reset, &QPushButton::clicked, this, [this] { resetToDefaults(); });
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
 
-    say("変えたい操作のボタンを押してから、キーやボタンを押してください。");
+    say(QCoreApplication::translate("Controls", "変えたい操作のボタンを押してから、キーやボタンを押してください。"));
     refresh();
     keys_[0]->setFocus();
     // Keys reach the dialog before Tab, Enter and shortcuts act on them.
@@ -157,7 +159,8 @@ void ControlsDialog::listenForKeys(Control c)
     listen_ = Listen::Keys;
     listenFor_ = c;
     heard_.clear();
-    say(controlName(c) + "に使うキーを押してください（3つまで。Enter で決まり、Esc でやめます）。");
+    //: %1 the control (hand or foot).
+    say(QCoreApplication::translate("Controls", "%1に使うキーを押してください（3つまで。Enter で決まり、Esc でやめます）。").arg(controlName(c)));
     refresh();
 }
 
@@ -168,7 +171,8 @@ void ControlsDialog::listenForButtons(Control c)
     listen_ = Listen::Buttons;
     listenFor_ = c;
     heard_.clear();
-    say(controlName(c) + "に使うボタンをコントローラーで押してください（3つまで。Back で決まり、Esc でやめます）。");
+    //: %1 the control (hand, foot or start).
+    say(QCoreApplication::translate("Controls", "%1に使うボタンをコントローラーで押してください（3つまで。Back で決まり、Esc でやめます）。").arg(controlName(c)));
     refresh();
 }
 
@@ -180,9 +184,10 @@ void ControlsDialog::finish(bool keep)
     const bool keys = listen_ == Listen::Keys;
     if (keep && !heard_.empty()) {
         (keys ? b_.keys(c) : b_.buttons(c)) = heard_;
-        say(controlName(c) + "は " + (keys ? keyList(heard_) : buttonList(heard_)) + " になりました。");
+        //: %1 the control, %2 its keys or buttons now.
+        say(QCoreApplication::translate("Controls", "%1は %2 になりました。").arg(controlName(c), keys ? keyList(heard_) : buttonList(heard_)));
     } else {
-        say(controlName(c) + "は変わっていません。");
+        say(QCoreApplication::translate("Controls", "%1は変わっていません。").arg(controlName(c)));
     }
     listen_ = Listen::Nothing;
     listenFor_ = Control::None;
@@ -202,15 +207,17 @@ bool ControlsDialog::takeKey(int place, int qtKey)
     if (place == 0)
         place = UsPlaceOf(qtKey);
     if (const QString why = RefusedKey(place, qtKey); !why.isEmpty()) {
-        say(why + "。ほかのキーを押してください。");
+        //: %1 why the key cannot be a control.
+        say(QCoreApplication::translate("Controls", "%1。ほかのキーを押してください。").arg(why));
         return false;
     }
     if (place < place::kLowest || place > place::kHighest) {
-        say("このキーは使えません。ほかのキーを押してください。");
+        say(QCoreApplication::translate("Controls", "このキーは使えません。ほかのキーを押してください。"));
         return false;
     }
     if (const Control other = KeyTakenBy(b_, place, listenFor_); other != Control::None) {
-        say(KeyNameOnLayout(place) + " は" + controlName(other) + "に使われています。ほかのキーを押してください。");
+        //: %1 the key, %2 the control that has it.
+        say(QCoreApplication::translate("Controls", "%1 は%2に使われています。ほかのキーを押してください。").arg(KeyNameOnLayout(place), controlName(other)));
         return false;
     }
     if (std::find(heard_.begin(), heard_.end(), place) == heard_.end())
@@ -230,11 +237,12 @@ void ControlsDialog::padButton(int button)
         return;
     }
     if (const QString why = RefusedButton(button); !why.isEmpty()) {
-        say(why + "。");
+        say(QCoreApplication::translate("Controls", "%1。").arg(why));
         return;
     }
     if (const Control other = ButtonTakenBy(b_, button, listenFor_); other != Control::None) {
-        say(pad::ButtonLabel(button) + " は" + controlName(other) + "に使われています。ほかのボタンを押してください。");
+        //: %1 the button, %2 the control that has it.
+        say(QCoreApplication::translate("Controls", "%1 は%2に使われています。ほかのボタンを押してください。").arg(pad::ButtonLabel(button), controlName(other)));
         return;
     }
     if (std::find(heard_.begin(), heard_.end(), button) == heard_.end())
@@ -247,7 +255,7 @@ void ControlsDialog::padButton(int button)
 void ControlsDialog::swapFaceButtons()
 {
     UseSwappedFaceButtons(b_);
-    say("コントローラーを A/B 入れ替え配置にしました（B・Y・LB で手、A・X・RB で足）。");
+    say(QCoreApplication::translate("Controls", "コントローラーを A/B 入れ替え配置にしました（B・Y・LB で手、A・X・RB で足）。"));
     refresh();
 }
 
@@ -255,7 +263,7 @@ void ControlsDialog::resetToDefaults()
 {
     finish(false);
     b_ = ControlBindings::defaults();
-    say("初期設定に戻しました。");
+    say(QCoreApplication::translate("Controls", "初期設定に戻しました。"));
     refresh();
 }
 
@@ -302,7 +310,8 @@ void openControls()
 
 QAction* AddControlsMenuItem(QMenu* menu, QAction* before)
 {
-    gAction = new QAction("操作設定", menu);
+    gAction = new QAction(menu);
+    SetCaption(gAction, Phrase::translate("Menu", "操作設定"));
     menu->insertAction(before, gAction);
     QObject::connect(gAction, &QAction::triggered, menu, [] { guarded(openControls); });
     return gAction;
