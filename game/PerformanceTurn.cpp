@@ -3,7 +3,9 @@
 #include "game/FaultTally.h"
 #include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
+#include "performance/Ghost.h"
 #include "performance/Motions.h"
+#include "performance/Pace.h"
 #include "performance/Passes.h"
 #include "performance/Tape.h"
 #include "performance/Watch.h"
@@ -84,32 +86,18 @@ bool PerformRoutine(bool practising)
         return false;
 
     PlaySound(9);
-    sys().pause(1000);
+    RoutinePause(1000);
     for (int beep = 0; beep < 3; ++beep) {
         PlaySound(10);
-        sys().pause(400);
+        RoutinePause(400);
     }
 
-    s.SMALL_TECH = 0;
-    s.BIG_TECH = 5;
-    s.FAULT_SCORE = 10;
-    s.SPEED_X = 1;
-    s.SPEED_Y = 0;
     // Every routine is recorded, except one that is itself a replay.
     const bool replaying = TapePlaying();
     if (!replaying)
         StartRecording();
     FaultTally faults; // the statistics hear the faults by kind; nothing else changes
-    resetPassInputs(s);
-    sys().note("pass forward");
-    ForwardPass();
-    outOfBounds(s, ForwardOutOfBounds(s.POS_X), FaultKind::OutForward);
-
-    resetPassInputs(s);
-    s.SPEED_X = -8;
-    sys().note("pass return");
-    ReturnPass();
-    outOfBounds(s, ReturnOutOfBounds(s.POS_X), FaultKind::OutReturn);
+    PlayBothPasses();
     const Tape tape = replaying ? Tape{} : StopRecording();
 
     if (s.STOP_FLAG == 1)
@@ -119,6 +107,28 @@ bool PerformRoutine(bool practising)
     PlaySound(9);
     PlayMove("終わり");
     return true;
+}
+
+void PlayBothPasses()
+{
+    auto& s = state();
+    s.SMALL_TECH = 0;
+    s.BIG_TECH = 5;
+    s.FAULT_SCORE = 10;
+    s.SPEED_X = 1;
+    s.SPEED_Y = 0;
+    resetPassInputs(s);
+    sys().note("pass forward");
+    StartGhost();
+    ForwardPass();
+    outOfBounds(s, ForwardOutOfBounds(s.POS_X), FaultKind::OutForward);
+
+    resetPassInputs(s);
+    s.SPEED_X = -8;
+    sys().note("pass return");
+    ReturnPass();
+    outOfBounds(s, ReturnOutOfBounds(s.POS_X), FaultKind::OutReturn);
+    StopGhost();
 }
 
 void ScoreOpponents()

@@ -17,6 +17,10 @@ bool PerformTurn();
 void PrepareTurn(const QString& name, std::int16_t frameWait);
 // practising: the routine is kept as the practice routine, not a seat's.
 bool PerformRoutine(bool practising = false);
+// The routine's two passes alone, from fresh points (the ghost's headless
+// run plays them too): both passes, the landing faults, and the ghost's
+// clock while they run.
+void PlayBothPasses();
 
 // A match's pace: how long each frame of a motion rests.
 std::int16_t MatchFrameWait(int match);

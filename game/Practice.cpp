@@ -1,10 +1,13 @@
 #include "game/Practice.h"
 
 #include "game/Commentary.h"
+#include "game/GhostRun.h"
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/Tournament.h"
 #include "game/TournamentLog.h"
+#include "performance/Ghost.h"
+#include "performance/Pace.h"
 #include "performance/Tape.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
@@ -73,6 +76,8 @@ public:
     ~Session()
     {
         StopPlaying();
+        DisarmGhost();
+        SetRoutinePace(kFullPace);
         auto& a = am();
         a.Are->setVisible(false);
         a.Pre->setVisible(false);
@@ -107,6 +112,19 @@ bool performWatched(Commentary& c, bool practising)
 {
     Watching watching(c);
     return PerformRoutine(practising);
+}
+
+// The best routine kept at this match, to run beside the next one; the best
+// may have changed with the last routine. Without one, the lower line says so.
+void readyGhost(int match)
+{
+    DisarmGhost();
+    if (const std::optional<Routine> best = BestKeptAt(match)) {
+        ArmGhost(GhostFramesOf(*best));
+        return;
+    }
+    //: Practice's lower line when the ghost has nothing to run: %1 the player's name.
+    ShowFeedback(Phrase::translate("Practice", "%1ｻﾝの演技\nゴースト：この試合の演技がまだ残っていません").arg(am().nameCaption(0)));
 }
 
 // The judging's first steps, then the summary over the arena.
@@ -153,25 +171,35 @@ Random& PracticeRandom()
     return random;
 }
 
-void RunPractice(int match)
+void RunPractice(int match, int pace, bool ghost)
 {
-    if (!IdleForSession() || match < 1 || match > 10)
+    if (!IdleForSession() || match < 1 || match > 10 || !ValidPace(pace))
         return;
     Session session(Kind::Practice);
     auto& s = state();
+    const Phrase matchTitle = MatchTitle(match, std::min(95, 60 + 2 * match), true);
     //: The upper line while practising: %1 the match and its mark ("予選 1試合目(B.L. 62)").
-    setTheScene(match, Phrase::translate("Practice", "練習　%1").arg(MatchTitle(match, std::min(95, 60 + 2 * match), true)));
+    Phrase title = Phrase::translate("Practice", "練習　%1").arg(matchTitle);
+    if (pace != kFullPace)
+        //: The upper line while practising slower: %1 as above, %2 the pace in percent after the game's blank (" 75").
+        title = Phrase::translate("Practice", "練習　%1　速さ%2%").arg(matchTitle).arg(Blank(pace));
+    setTheScene(match, title);
+    SetRoutinePace(pace);
     while (s.STOP_FLAG == 0) {
         s.CUR_SEAT = 0;
         s.MOVE_USED.fill(0);
         PrepareTurn(am().nameCaption(0), MatchFrameWait(match));
+        if (ghost)
+            readyGhost(match);
         WaitForAre();
         if (s.STOP_FLAG == 1)
             break;
         Commentary c;
         if (!performWatched(c, true))
             break;
-        NotePracticeRoutine(match);
+        // The statistics count routines at the match's own speed.
+        if (pace == kFullPace)
+            NotePracticeRoutine(match);
         showResults(c);
         WaitForPre();
         ClearNotes();
@@ -190,6 +218,7 @@ void PlayReplay(const Routine& r)
     s.CUR_SEAT = static_cast<std::int16_t>(r.seat == Routine::kPractice ? 0 : r.seat);
     s.MOVE_USED.fill(0);
     PrepareTurn(r.name, static_cast<std::int16_t>(r.frameWait));
+    SetRoutinePace(r.pace);
     StartPlaying({r.yields, r.presses}, [] { StopSession(); });
     Commentary c;
     const bool done = performWatched(c, false);

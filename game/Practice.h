@@ -19,9 +19,13 @@ bool SessionRunning();
 // Nothing is under way: no tournament, practice or replay.
 bool IdleForSession();
 
-// Routines at the pace of a match (1..10), one after another until stopped.
-void RunPractice(int match);
-// A kept routine played back in the arena at its pace.
+// Routines at the pace of a match (1..10), one after another until stopped:
+// at the match's speed, or slower (pace 75 or 50 %: every pause of the
+// routine 4/3 or 2 times as long, the moves and points the same). With the
+// ghost, the best kept routine at that match runs beside the player's.
+void RunPractice(int match, int pace = 100, bool ghost = false);
+// A kept routine played back in the arena at its pace (and, when it was
+// practised slower, at that speed).
 void PlayReplay(const Routine& r);
 // What the last replay played earned, once its routine reached the closing
 // pose (the judging's points); nullopt when it was stopped before.

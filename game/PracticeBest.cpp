@@ -45,8 +45,8 @@ QString BestPracticeFileName(int slot)
 
 void KeepAmongBestPractice(const Routine& r)
 {
-    if (!RecordsKept() || r.seat != Routine::kPractice)
-        return;
+    if (!RecordsKept() || r.seat != Routine::kPractice || r.pace != 100)
+        return; // a routine practised slower is never among the best
     // An empty place first; else the place of the worst kept, when this one
     // is better. A place whose file cannot be read is left alone: it is the player's.
     int empty = 0, worstSlot = 0;

@@ -3,6 +3,7 @@
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/PracticeBest.h"
+#include "performance/Pace.h"
 #include "platform/Platform.h"
 #include "world/Form.h"
 #include "world/GameState.h"
@@ -99,6 +100,9 @@ bool setAsideBest()
 void keep(const Routine& r)
 {
     store(r.seat == Routine::kPractice ? ReplaySlot::Practice : static_cast<ReplaySlot>(index(ReplaySlot::Seat1) + r.seat), r);
+    // A routine practised slower is kept as the last one, never as the best.
+    if (r.pace != kFullPace)
+        return;
     const KeptReplay best = look(ReplaySlot::Best);
     if (best.routine && !BetterRoutine(r, *best.routine))
         return;
@@ -160,6 +164,7 @@ void KeepRoutine(const Tape& tape, bool practised)
     r.name = am().nameCaption(r.seat == Routine::kPractice ? 0 : s.CUR_SEAT);
     r.match = s.MATCH_NO;
     r.frameWait = s.FRAME_WAIT;
+    r.pace = RoutinePace();
     r.date = sys().clock->wallClock().toString("yyyy-MM-dd HH:mm");
     const RoutinePoints p = PointsOf(s);
     r.smallTech = p.smallTech;

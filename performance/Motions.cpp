@@ -1,5 +1,6 @@
 #include "performance/Motions.h"
 
+#include "performance/Pace.h"
 #include "performance/SpriteRenderer.h"
 #include "performance/Tape.h"
 #include "performance/Watch.h"
@@ -144,7 +145,7 @@ void PlayMove(const QString& name)
             DrawAthlete(static_cast<std::int16_t>(st.value));
             s.POS_X += st.stepDx ? s.SPEED_X : st.dx;
             s.POS_Y += st.dy;
-            p.pause(s.FRAME_WAIT);
+            RoutinePause(s.FRAME_WAIT);
             break;
         case MotionStep::Sound:
             PlaySound(st.value);

@@ -1,6 +1,7 @@
 #include "performance/Passes.h"
 
 #include "performance/Motions.h"
+#include "performance/Pace.h"
 #include "performance/SpriteRenderer.h"
 #include "performance/Tape.h"
 #include "performance/Watch.h"
@@ -18,7 +19,7 @@ namespace {
 void singleFrame(std::int16_t cell)
 {
     DrawAthlete(cell);
-    sys().pause(kSingleFramePause);
+    RoutinePause(kSingleFramePause);
 }
 
 void endHandMove(GameState& s)

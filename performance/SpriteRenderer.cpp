@@ -1,5 +1,6 @@
 #include "performance/SpriteRenderer.h"
 
+#include "performance/Ghost.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
 #include "world/Form.h"
@@ -35,9 +36,9 @@ bool isRgb32(const QImage& img)
     return img.format() == QImage::Format_RGB32;
 }
 
-// Plain copy of src's area at `from` (its size being the clip) to dst at
-// `to`, both RGB32, clipped to both pictures.
-void copyRgb32(QImage& dst, QPoint to, const QImage& src, QRect from)
+} // namespace
+
+void CopyPixels(QImage& dst, QPoint to, const QImage& src, QRect from)
 {
     QRect area = from.intersected(src.rect());
     QRect target = area.translated(to - from.topLeft()).intersected(dst.rect());
@@ -52,6 +53,8 @@ void copyRgb32(QImage& dst, QPoint to, const QImage& src, QRect from)
     for (int row = 0; row < target.height(); ++row, d += dstStride, s += srcStride)
         std::memcpy(d, s, bytes);
 }
+
+namespace {
 
 bool fastPictures(const QImage& bg, const QImage& mask, const QImage& figure, const QRect& source)
 {
@@ -103,7 +106,7 @@ void ComposeTile(QImage& tile, const QImage& bg, const QImage& mask, const QImag
         // operations and scaled draws of this size to worker threads, and
         // the hand-offs cost many times the work itself.
         // Outside the arena picture the tile keeps what it held: it is never shown.
-        copyRgb32(tile, QPoint(0, 0), bg, QRect(at, tile.size()));
+        CopyPixels(tile, QPoint(0, 0), bg, QRect(at, tile.size()));
         applyFigure(tile, kFigureCorner, mask, figure, source);
         return;
     }
@@ -131,25 +134,29 @@ void DrawAthlete(std::int16_t cell)
         sys().note(QString("draw %1 %2 %3").arg(cell).arg(s.POS_X).arg(s.POS_Y));
     QImage& view = a.BGV->image();
     const QRect tile(at, a.Dummy.size());
+    QRegion changed(tile);
     const QRect source(CellOrigin(cell), QSize(40, 40));
     if (isRgb32(view) && view.size() == a.BG.size() && fastPictures(a.BG, a.M_CHA, a.CHA, source)) {
         // The tile composed where it lands: the view and the background
         // share their size, so the part of the tile that reaches the view is
         // exactly the part taken from the background, and the copy of the
         // tile from Dummy into the view would only repeat those pixels.
-        copyRgb32(view, at, a.BG, tile);
+        CopyPixels(view, at, a.BG, tile);
+        // The ghost goes under the athlete, into the same frame.
+        if (GhostRunning())
+            changed += PlaceGhost(view, a.BG, a.M_CHA, a.CHA);
         applyFigure(view, at + kFigureCorner, a.M_CHA, a.CHA, source);
     } else {
         ComposeTile(a.Dummy, a.BG, a.M_CHA, a.CHA, at, cell);
         if (isRgb32(view) && isRgb32(a.Dummy)) {
-            copyRgb32(view, at, a.Dummy, a.Dummy.rect());
+            CopyPixels(view, at, a.Dummy, a.Dummy.rect());
         } else {
             QPainter p(&view);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(at, a.Dummy);
         }
     }
-    a.BGV->present(tile);
+    a.BGV->present(changed);
 }
 
 } // namespace kz

@@ -129,4 +129,9 @@ bool TapePlaying()
     return gMode == Mode::Playing;
 }
 
+bool TapeBusy()
+{
+    return gMode != Mode::Off;
+}
+
 } // namespace kz

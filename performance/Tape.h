@@ -30,5 +30,7 @@ Tape StopRecording();
 void StartPlaying(const Tape& tape, std::function<void()> onPlayerInput);
 void StopPlaying();
 bool TapePlaying();
+// Recording or playing.
+bool TapeBusy();
 
 } // namespace kz

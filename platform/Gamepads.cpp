@@ -4,12 +4,28 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace kz {
+
+struct Gamepads::Pad {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID id = -1;
+    int fd = -1;                          // our own reader of its node, only to wake us
+    QSocketNotifier* notifier = nullptr; // a child of Gamepads, while the node is watched
+    QTimer* holdoff = nullptr;           // a child of Gamepads
+    int stickX = 0, stickY = 0;          // its stick's direction: -1, 0 or 1
+};
+
+namespace {
+// The stick counts as pushed past this, and as let go below the other.
+constexpr int kStickPushed = 20000;
+constexpr int kStickLetGo = 12000;
+} // namespace
 
 Gamepads::Gamepads(QObject* parent) : QObject(parent)
 {
@@ -27,19 +43,16 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
     settle_.setSingleShot(true);
     settle_.setInterval(300);
     connect(&settle_, &QTimer::timeout, this, [this] { pump(); });
-    holdoff_.setSingleShot(true);
-    holdoff_.setInterval(kReportHoldoffMs);
-    connect(&holdoff_, &QTimer::timeout, this, [this] { holdoffEnded(); });
-    // Nodes made late (the device manager still at work) or outside
-    // /dev/input (hidraw), and systems without /dev/input: look now and then
-    // while no controller is open.
     repeat_.setSingleShot(true);
     connect(&repeat_, &QTimer::timeout, this, [this] {
         if (held_ < 0)
             return;
-        deliverKey(static_cast<PadKey>(held_));
+        deliverKey(static_cast<PadKey>(held_), -1);
         repeat_.start(kRepeatMs);
     });
+    // Nodes made late (the device manager still at work) or outside
+    // /dev/input (hidraw), and systems without /dev/input: look now and then
+    // for another controller, however many are open.
     lookout_.setInterval(kLookoutMs);
     connect(&lookout_, &QTimer::timeout, this, [this] { pump(); });
     if (QFileInfo(QStringLiteral("/dev/input")).isDir()) {
@@ -50,32 +63,45 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent)
         });
     }
     pump();
-    if (!pad_)
-        lookout_.start();
+    lookout_.start();
 }
-
-namespace {
-// The stick counts as pushed past this, and as let go below the other.
-constexpr int kStickPushed = 20000;
-constexpr int kStickLetGo = 12000;
-} // namespace
 
 Gamepads::~Gamepads()
 {
     if (!ready_)
         return;
-    close();
+    while (!pads_.empty())
+        close(*pads_.back());
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+PadKey Gamepads::keyOf(int button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadKey::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadKey::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadKey::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadKey::Right;
+    case SDL_CONTROLLER_BUTTON_A: return PadKey::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadKey::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadKey::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadKey::Y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadKey::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadKey::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadKey::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadKey::Start;
+    default: return PadKey::Other;
+    }
 }
 
 // Queued: what a press starts runs from the event loop, never inside the
 // timer or notifier that read it (they would stay silent until it ends).
-void Gamepads::deliverKey(PadKey key)
+void Gamepads::deliverKey(PadKey key, int button)
 {
-    QMetaObject::invokeMethod(this, [this, key] { emit this->key(key); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, key, button] { emit this->key(key, button); }, Qt::QueuedConnection);
 }
 
-void Gamepads::holdDirection(int direction)
+void Gamepads::holdDirection(int direction, int button)
 {
     if (direction == held_)
         return;
@@ -83,14 +109,14 @@ void Gamepads::holdDirection(int direction)
     repeat_.stop();
     if (held_ < 0)
         return;
-    deliverKey(static_cast<PadKey>(held_));
+    deliverKey(static_cast<PadKey>(held_), button);
     // Only while a direction is held: nothing runs while the pad rests.
     repeat_.start(kRepeatDelayMs);
 }
 
-void Gamepads::stick(int axis, int value)
+void Gamepads::stick(Pad& pad, int axis, int value)
 {
-    int& at = axis == SDL_CONTROLLER_AXIS_LEFTX ? stickX_ : stickY_;
+    int& at = axis == SDL_CONTROLLER_AXIS_LEFTX ? pad.stickX : pad.stickY;
     const int was = at;
     if (value >= kStickPushed)
         at = 1;
@@ -102,11 +128,19 @@ void Gamepads::stick(int axis, int value)
         return;
     // The stronger lean wins; a stick let go stops the repeat.
     int direction = -1;
-    if (stickY_ != 0)
-        direction = int(stickY_ < 0 ? PadKey::Up : PadKey::Down);
-    else if (stickX_ != 0)
-        direction = int(stickX_ < 0 ? PadKey::Left : PadKey::Right);
-    holdDirection(direction);
+    if (pad.stickY != 0)
+        direction = int(pad.stickY < 0 ? PadKey::Up : PadKey::Down);
+    else if (pad.stickX != 0)
+        direction = int(pad.stickX < 0 ? PadKey::Left : PadKey::Right);
+    holdDirection(direction, -1);
+}
+
+Gamepads::Pad* Gamepads::find(int id)
+{
+    for (const auto& p : pads_)
+        if (p->id == id)
+            return p.get();
+    return nullptr;
 }
 
 void Gamepads::pump()
@@ -118,44 +152,34 @@ void Gamepads::pump()
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_JOYDEVICEADDED, SDL_CONTROLLERDEVICEREMAPPED) > 0) {
         switch (ev.type) {
         case SDL_CONTROLLERDEVICEADDED:
-            if (!pad_)
-                openFirst();
+            openNew();
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (ev.cdevice.which == padId_) {
-                close();
-                openFirst();
-            }
+            if (Pad* pad = find(ev.cdevice.which))
+                close(*pad);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (ev.caxis.which == padId_
-                && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY))
-                stick(ev.caxis.axis, ev.caxis.value);
+            if (Pad* pad = find(ev.caxis.which);
+                pad && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY))
+                stick(*pad, ev.caxis.axis, ev.caxis.value);
             break;
         case SDL_CONTROLLERBUTTONUP:
-            if (ev.cbutton.which == padId_ && ev.cbutton.button >= SDL_CONTROLLER_BUTTON_DPAD_UP
+            if (find(ev.cbutton.which) && ev.cbutton.button >= SDL_CONTROLLER_BUTTON_DPAD_UP
                 && ev.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-                holdDirection(-1);
+                holdDirection(-1, -1);
             break;
-        case SDL_CONTROLLERBUTTONDOWN:
-            if (ev.cbutton.which != padId_)
+        case SDL_CONTROLLERBUTTONDOWN: {
+            // Each press of each open controller, once.
+            if (!find(ev.cbutton.which))
                 break;
-            switch (ev.cbutton.button) {
-            case SDL_CONTROLLER_BUTTON_DPAD_UP: holdDirection(int(PadKey::Up)); break;
-            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: holdDirection(int(PadKey::Down)); break;
-            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: holdDirection(int(PadKey::Left)); break;
-            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: holdDirection(int(PadKey::Right)); break;
-            case SDL_CONTROLLER_BUTTON_A: deliverKey(PadKey::A); break;
-            case SDL_CONTROLLER_BUTTON_B: deliverKey(PadKey::B); break;
-            case SDL_CONTROLLER_BUTTON_X: deliverKey(PadKey::X); break;
-            case SDL_CONTROLLER_BUTTON_Y: deliverKey(PadKey::Y); break;
-            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: deliverKey(PadKey::LeftShoulder); break;
-            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: deliverKey(PadKey::RightShoulder); break;
-            case SDL_CONTROLLER_BUTTON_BACK: deliverKey(PadKey::Back); break;
-            case SDL_CONTROLLER_BUTTON_START: deliverKey(PadKey::Start); break;
-            default: break;
-            }
+            const int button = ev.cbutton.button;
+            const PadKey key = keyOf(button);
+            if (key == PadKey::Up || key == PadKey::Down || key == PadKey::Left || key == PadKey::Right)
+                holdDirection(int(key), button);
+            else
+                deliverKey(key, button);
             break;
+        }
         default:
             break;
         }
@@ -164,47 +188,75 @@ void Gamepads::pump()
     // before they pile up in SDL's queue.
     SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBUTTONUP);
     SDL_FlushEvents(SDL_CONTROLLERTOUCHPADDOWN, SDL_SENSORUPDATE);
-    if (!pad_)
-        openFirst();
+    openNew();
 }
 
-void Gamepads::openFirst()
+void Gamepads::openNew()
 {
-    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i) {
+    const bool had = !pads_.empty();
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (!SDL_IsGameController(i))
             continue;
-        pad_ = SDL_GameControllerOpen(i);
-        if (pad_)
-            padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+        if (find(SDL_JoystickGetDeviceInstanceID(i)))
+            continue;
+        SDL_GameController* controller = SDL_GameControllerOpen(i);
+        if (!controller)
+            continue;
+        auto pad = std::make_unique<Pad>();
+        pad->controller = controller;
+        pad->id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        pad->holdoff = new QTimer(this);
+        pad->holdoff->setSingleShot(true);
+        pad->holdoff->setInterval(kReportHoldoffMs);
+        Pad* p = pad.get();
+        connect(pad->holdoff, &QTimer::timeout, this, [this, p] { holdoffEnded(*p); });
+        pads_.push_back(std::move(pad));
+        const char* path = SDL_GameControllerPath(controller);
+        if (path && *path)
+            watch(*p, QString::fromLocal8Bit(path));
     }
-    if (!pad_)
-        return;
-    lookout_.stop();
-    const char* path = SDL_GameControllerPath(pad_);
-    if (!path || !*path || !watchNode(QString::fromLocal8Bit(path)))
-        poll_.start();
-    emit connectionChanged(true);
+    updatePolling();
+    if (!had && !pads_.empty())
+        emit connectionChanged(true);
 }
 
 bool Gamepads::watchNode(const QString& path)
 {
-    unwatch();
+    if (pads_.empty())
+        return false;
+    const bool ok = watch(*pads_.front(), path);
+    updatePolling();
+    return ok;
+}
+
+bool Gamepads::watch(Pad& pad, const QString& path)
+{
+    unwatch(pad);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    deviceFd_ = fd;
-    poll_.stop();
-    notifier_ = new QSocketNotifier(deviceFd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { reportsArrived(); });
+    pad.fd = fd;
+    pad.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    Pad* p = &pad;
+    connect(pad.notifier, &QSocketNotifier::activated, this, [this, p] { reportsArrived(*p); });
     return true;
 }
 
-bool Gamepads::drain(bool* anything)
+void Gamepads::updatePolling()
+{
+    const bool unwatched = std::any_of(pads_.begin(), pads_.end(), [](const auto& p) { return p->fd < 0; });
+    if (unwatched && !poll_.isActive())
+        poll_.start();
+    else if (!unwatched)
+        poll_.stop();
+}
+
+bool Gamepads::drain(Pad& pad, bool* anything)
 {
     // Our own reader of the node only wakes us; SDL reads its own copy.
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(deviceFd_, buffer, sizeof buffer);
+        const ssize_t n = ::read(pad.fd, buffer, sizeof buffer);
         if (n > 0) {
             *anything = true;
             continue;
@@ -215,69 +267,68 @@ bool Gamepads::drain(bool* anything)
             return true;
         // The end or an error: the node is gone, and would wake us without
         // end. Look on the timer until SDL tells the removal.
-        unwatch();
-        if (pad_)
-            poll_.start();
+        unwatch(pad);
+        updatePolling();
         return false;
     }
 }
 
-void Gamepads::reportsArrived()
+void Gamepads::reportsArrived(Pad& pad)
 {
     bool anything = false;
-    if (!drain(&anything))
+    if (!drain(pad, &anything))
         return;
     // Some pads send reports without pause: take them in, then leave the
     // node alone for a while instead of waking at every one.
-    if (notifier_)
-        notifier_->setEnabled(false);
-    holdoff_.start();
+    if (pad.notifier)
+        pad.notifier->setEnabled(false);
+    pad.holdoff->start();
     pump();
 }
 
-void Gamepads::holdoffEnded()
+void Gamepads::holdoffEnded(Pad& pad)
 {
-    if (!notifier_)
+    if (!pad.notifier)
         return;
     bool anything = false;
-    if (!drain(&anything))
+    if (!drain(pad, &anything))
         return;
     if (anything) {
         // Still sending: one look a holdoff, however many reports came.
-        holdoff_.start();
+        pad.holdoff->start();
         pump();
         return;
     }
-    notifier_->setEnabled(true);
+    pad.notifier->setEnabled(true);
 }
 
-void Gamepads::unwatch()
+void Gamepads::unwatch(Pad& pad)
 {
-    holdoff_.stop();
+    pad.holdoff->stop();
     // Possibly from inside the notifier's own signal: silent now, gone later.
-    if (notifier_) {
-        notifier_->setEnabled(false);
-        notifier_->deleteLater();
-        notifier_ = nullptr;
+    if (pad.notifier) {
+        pad.notifier->setEnabled(false);
+        pad.notifier->deleteLater();
+        pad.notifier = nullptr;
     }
-    if (deviceFd_ >= 0)
-        ::close(deviceFd_);
-    deviceFd_ = -1;
+    if (pad.fd >= 0)
+        ::close(pad.fd);
+    pad.fd = -1;
 }
 
-void Gamepads::close()
+void Gamepads::close(Pad& pad)
 {
-    if (!pad_)
-        return;
-    poll_.stop();
-    unwatch();
-    SDL_GameControllerClose(pad_);
-    pad_ = nullptr;
-    padId_ = -1;
-    holdDirection(-1);
-    stickX_ = stickY_ = 0;
-    lookout_.start();
-    emit connectionChanged(false);
+    unwatch(pad);
+    SDL_GameControllerClose(pad.controller);
+    // A direction it held stops repeating.
+    if (pad.stickX != 0 || pad.stickY != 0)
+        holdDirection(-1, -1);
+    // Possibly from inside its own timer's signal: the timer goes later.
+    pad.holdoff->deleteLater();
+    pads_.erase(std::find_if(pads_.begin(), pads_.end(), [&](const auto& p) { return p.get() == &pad; }));
+    updatePolling();
+    if (pads_.empty())
+        emit connectionChanged(false);
 }
 
 } // namespace kz

@@ -92,6 +92,12 @@ std::optional<int> Dialogs::chooseInTable(const QString& title, const QString& p
     return choose(title, prompt, lines);
 }
 
+std::optional<int> Dialogs::chooseWithOptions(const QString& title, const QString& prompt, const QStringList& items,
+                                              std::vector<DialogOption>&)
+{
+    return choose(title, prompt, items);
+}
+
 void Dialogs::showTable(const QString& title, const QString& prompt, const TableView& table)
 {
     QString text = prompt.isEmpty() ? QString() : prompt + "\n\n";
@@ -110,7 +116,7 @@ std::optional<int> Dialogs::showReport(const QString& title, const Report& repor
     return std::nullopt;
 }
 
-void Platform::pause(int ms)
+void Platform::pause(double ms)
 {
     if (quitRequested)
         throw QuitRequested{};

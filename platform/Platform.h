@@ -32,8 +32,9 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since the clock started.
     virtual double now() const = 0;
-    // Blocks for ms milliseconds without handling window events.
-    virtual void pause(int ms) = 0;
+    // Blocks for ms milliseconds without handling window events (a fraction
+    // of a millisecond counts: a slowed routine's pauses are 4/3 as long).
+    virtual void pause(double ms) = 0;
     // The local date and time, for what is stamped with it (a kept routine).
     virtual QDateTime wallClock() const = 0;
 };
@@ -70,6 +71,14 @@ struct Report {
     int scale = 1;
 };
 
+// A setting offered beside a choice: radio buttons in a row, or, with no
+// choices, a box to tick (chosen 0 or 1).
+struct DialogOption {
+    QString label;
+    QStringList choices;
+    int chosen = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -84,6 +93,11 @@ public:
     virtual void warn(const QString& title, const QString& text) = 0;
     // One line picked from a list (the first is preselected); nullopt when cancelled.
     virtual std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) = 0;
+    // The same choice with settings under the list, shown as options holds
+    // them; what the player left them at goes back into options (also when
+    // cancelled: nothing is kept then). Without a window of its own: choose().
+    virtual std::optional<int> chooseWithOptions(const QString& title, const QString& prompt, const QStringList& items,
+                                                 std::vector<DialogOption>& options);
     // The same choice as choose() over lines (one per row), shown as a table;
     // the answer is the row's index in lines, however the player sorted it.
     virtual std::optional<int> chooseInTable(const QString& title, const QString& prompt, const QStringList& lines,
@@ -189,7 +203,7 @@ struct Platform {
         files = &f;
         ticker = &k;
     }
-    void pause(int ms);
+    void pause(double ms);
     void yield();
     void waitForEvents();
     // Writes "<ms> <text>" to the trace when it is on.

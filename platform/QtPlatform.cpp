@@ -3,7 +3,11 @@
 #include "platform/EndSignals.h"
 #include "platform/TextLimit.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <sys/prctl.h>
 
@@ -44,10 +49,10 @@ long long monotonicNs()
 
 } // namespace
 
-void SteadyClock::pause(int ms)
+void SteadyClock::pause(double ms)
 {
     const long long start = monotonicNs();
-    const long long due = start + static_cast<long long>(ms) * 1000000LL;
+    const long long due = start + std::llround(ms * 1e6);
     const long long aim = std::max(start, due - leadNs_);
     const timespec deadline{static_cast<time_t>(aim / 1000000000LL), static_cast<long>(aim % 1000000000LL)};
     // A signal that asks the program to end cuts the pause short: the game
@@ -143,6 +148,13 @@ void QtDialogs::warn(const QString& title, const QString& text)
 
 std::optional<int> QtDialogs::choose(const QString& title, const QString& prompt, const QStringList& items)
 {
+    std::vector<DialogOption> none;
+    return chooseWithOptions(title, prompt, items, none);
+}
+
+std::optional<int> QtDialogs::chooseWithOptions(const QString& title, const QString& prompt, const QStringList& items,
+                                                std::vector<DialogOption>& options)
+{
     QDialog box(parent_);
     box.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&box);
@@ -154,12 +166,50 @@ std::optional<int> QtDialogs::choose(const QString& title, const QString& prompt
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
     list->setMinimumHeight(std::min<int>(10, static_cast<int>(items.size())) * list->sizeHintForRow(0) + 2 * list->frameWidth() + 4);
     layout->addWidget(list);
+    // Each setting on a line of its own, in order, so that the keyboard's
+    // and a controller's moves reach them one after another.
+    std::vector<std::vector<QAbstractButton*>> optionButtons;
+    for (const DialogOption& o : options) {
+        auto* row = new QHBoxLayout;
+        std::vector<QAbstractButton*> buttons;
+        if (o.choices.isEmpty()) {
+            auto* tick = new QCheckBox(o.label, &box);
+            tick->setChecked(o.chosen != 0);
+            row->addWidget(tick);
+            buttons.push_back(tick);
+        } else {
+            row->addWidget(new QLabel(o.label, &box));
+            auto* group = new QButtonGroup(&box);
+            for (qsizetype c = 0; c < o.choices.size(); ++c) {
+                auto* radio = new QRadioButton(o.choices[c], &box);
+                radio->setChecked(c == o.chosen);
+                group->addButton(radio);
+                row->addWidget(radio);
+                buttons.push_back(radio);
+            }
+        }
+        row->addStretch(1);
+        layout->addLayout(row);
+        optionButtons.push_back(std::move(buttons));
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemActivated, &box, &QDialog::accept);
-    if (box.exec() != QDialog::Accepted || list->currentRow() < 0)
+    list->setFocus();
+    const bool accepted = box.exec() == QDialog::Accepted;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto& b = optionButtons[i];
+        if (options[i].choices.isEmpty()) {
+            options[i].chosen = b.front()->isChecked() ? 1 : 0;
+            continue;
+        }
+        for (std::size_t c = 0; c < b.size(); ++c)
+            if (b[c]->isChecked())
+                options[i].chosen = static_cast<int>(c);
+    }
+    if (!accepted || list->currentRow() < 0)
         return std::nullopt;
     return list->currentRow();
 }

@@ -17,7 +17,7 @@ public:
     // Sleeps to an absolute deadline, so that the pause is as long as asked
     // and not rounded to a timer tick; it aims early by how late waking has
     // lately been, so that the pause ends when it is due, not a wake-up later.
-    void pause(int ms) override;
+    void pause(double ms) override;
     QDateTime wallClock() const override;
 
 private:
@@ -42,6 +42,8 @@ public:
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
     std::optional<int> choose(const QString& title, const QString& prompt, const QStringList& items) override;
+    std::optional<int> chooseWithOptions(const QString& title, const QString& prompt, const QStringList& items,
+                                         std::vector<DialogOption>& options) override;
 
 private:
     QWidget* parent_;

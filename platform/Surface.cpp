@@ -95,20 +95,29 @@ QRect changedWithin(const QImage& now, const QImage& shown, const QRect& area)
 
 } // namespace
 
+QRect Surface::toRepaint(const QRect& area) const
+{
+    if (scale_ == PixelScale{})
+        return area.intersected(rect());
+    // Enlarged, every pixel costs scale² to put on screen: only what
+    // changed since it was last shown goes out.
+    QRect r = area.intersected(image_.rect());
+    if (shown_.size() == image_.size() && shown_.format() == image_.format()
+        && image_.format() == QImage::Format_RGB32)
+        r = changedWithin(image_, shown_, r);
+    return r.isEmpty() ? QRect() : scale_.toLogical(r).intersected(rect());
+}
+
 void Surface::present(const QRect& area)
 {
-    QRect r = area.intersected(rect());
-    if (scale_ != PixelScale{}) {
-        // Enlarged, every pixel costs scale² to put on screen: only what
-        // changed since it was last shown goes out.
-        r = area.intersected(image_.rect());
-        if (shown_.size() == image_.size() && shown_.format() == image_.format()
-            && image_.format() == QImage::Format_RGB32)
-            r = changedWithin(image_, shown_, r);
-        if (r.isEmpty())
-            return;
-        r = scale_.toLogical(r).intersected(rect());
-    }
+    present(QRegion(area));
+}
+
+void Surface::present(const QRegion& area)
+{
+    QRegion r;
+    for (const QRect& part : area)
+        r += toRepaint(part);
     if (r.isEmpty())
         return;
     if (immediate_ && isVisible())

@@ -6,6 +6,7 @@
 #include "platform/PixelScale.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -23,6 +24,7 @@ public:
 
     void present();
     void present(const QRect& area);
+    void present(const QRegion& area);
 
     // Shows the picture enlarged, a whole number of device pixels per picture
     // pixel (the widget's size is the layout's business); areas stay in
@@ -47,6 +49,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The part of `area` (picture pixels) to paint again, in widget pixels.
+    QRect toRepaint(const QRect& area) const;
     QImage image_;
     PixelScale scale_;
     std::vector<quint32> enlarged_;

@@ -16,7 +16,7 @@ namespace kz {
 class VirtualClock final : public Clock {
 public:
     double now() const override { return now_; }
-    void pause(int ms) override { advanceTo(now_ + ms); }
+    void pause(double ms) override { advanceTo(now_ + ms); }
     QDateTime wallClock() const override;
     // The date and time it is now; it moves on with the virtual time.
     void setWallClock(const QDateTime& at);

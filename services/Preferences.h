@@ -1,7 +1,12 @@
 #pragma once
 // The player's own settings, kept apart from the records: a QSettings file in
 // $XDG_CONFIG_HOME/kezora/. Every value is checked on its own; one that is
-// missing, of the wrong kind or out of range takes its default.
+// missing, of the wrong kind or out of range takes its default. The controls'
+// lists are values too: one that is damaged, or shares a key or button with
+// a control read before it, takes its default (and when even the default
+// would share one, so does the other).
+
+#include "services/ControlBindings.h"
 
 #include <QPoint>
 #include <QString>
@@ -17,6 +22,9 @@ struct Preferences {
     int fullScale = 5;    // the same, in full screen and in a maximised window
     bool fullScreen = false;
     std::optional<QPoint> position; // the window's place, when it was kept
+    ControlBindings controls = ControlBindings::defaults();
+    int practicePace = 100;     // 練習's pace: 100, 75 or 50 % of the match's
+    bool practiceGhost = false; // 練習 shows the best routine's ghost
     QString language;     // 言語: a language's code ("ja", "en"); empty: the desktop's
 };
 

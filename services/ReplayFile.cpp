@@ -14,6 +14,7 @@ namespace {
 
 // Plain literals: constant-initialised, so usable from anything's static initialisation.
 constexpr char kHeader[] = "kezora replay 1";
+constexpr char kHeaderSlowed[] = "kezora replay 2"; // adds "pace N" after "wait"
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 // Worked on in UTF-16 as it stands: a round trip through UCS-4 would take
@@ -162,11 +163,14 @@ int PressesAt::foot() const
 QByteArray EncodeReplay(const Routine& r)
 {
     QString t;
-    t += QLatin1String(kHeader) + "\n";
+    const bool slowed = r.pace != 100;
+    t += QLatin1String(slowed ? kHeaderSlowed : kHeader) + "\n";
     t += "name " + cleanName(r.name) + "\n";
     t += "seat " + (r.seat == Routine::kPractice ? QString("practice") : QString::number(r.seat + 1)) + "\n";
     t += QString("match %1\n").arg(r.match);
     t += QString("wait %1\n").arg(r.frameWait);
+    if (slowed)
+        t += QString("pace %1\n").arg(r.pace);
     t += "date " + r.date + "\n";
     t += QString("points %1 %2 %3 %4\n").arg(r.smallTech).arg(r.bigTech).arg(r.fault).arg(r.charm);
     t += QString("yields %1\n").arg(r.yields);
@@ -197,7 +201,8 @@ ReplayRead ParseReplay(const QByteArray& raw)
         return refuse(QCoreApplication::translate("File", "文字コードが正しくありません"));
     Lines lines(bytes);
     const QByteArrayView header = lines.next();
-    if (header != kHeader)
+    const bool withPace = header == kHeaderSlowed;
+    if (header != kHeader && !withPace)
         return refuse(header.startsWith("kezora replay ") ? QCoreApplication::translate("File", "この版のケゾラでは読めないリプレイです")
                                                           : QCoreApplication::translate("File", "ケゾラのリプレイではありません"));
 
@@ -205,7 +210,9 @@ ReplayRead ParseReplay(const QByteArray& raw)
     qsizetype at = 1; // the line being read, counted from 0
     auto badLine = [&]() { return refuse(QCoreApplication::translate("File", "%1行目が正しくありません").arg(at + 1)); };
     // The fixed lines, "key value", in this order.
-    const char* keys[] = {"name", "seat", "match", "wait", "date", "points", "yields"};
+    std::vector<const char*> keys = {"name", "seat", "match", "wait", "date", "points", "yields"};
+    if (withPace)
+        keys.insert(keys.begin() + 4, "pace");
     for (const char* key : keys) {
         if (lines.truncated())
             return refuse(QCoreApplication::translate("File", "途中で切れています"));
@@ -243,6 +250,11 @@ ReplayRead ParseReplay(const QByteArray& raw)
             if (!n)
                 return badLine();
             r.frameWait = *n;
+        } else if (k == "pace") {
+            const auto n = countIn(v, 50, 100);
+            if (!n || (*n != 50 && *n != 75 && *n != 100))
+                return badLine();
+            r.pace = *n;
         } else if (k == "date") {
             const QString date = QString::fromLatin1(v);
             if (!validDate(date))

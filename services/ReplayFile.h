@@ -34,6 +34,7 @@ struct Routine {
     int seat = 0;          // 0..3, or kPractice
     int match = 1;         // 1..10
     int frameWait = 55;    // the match's pace
+    int pace = 100;        // practised slower: 75 or 50 (% of the match's speed)
     QString date;          // yyyy-MM-dd HH:mm, local time
     int smallTech = 0, bigTech = 5, fault = 10, charm = 0; // as judged
     int yields = 0;        // how many yields the two passes made
@@ -53,6 +54,8 @@ constexpr int kMaxReplayName = 64; // characters
 
 // The file's text (UTF-8, LF). Names are cut to kMaxReplayName characters
 // and control characters become spaces, so what is written always reads back.
+// A routine at full speed is written in the first version of the format, as
+// it always was; only a slowed one needs the second, which says its pace.
 QByteArray EncodeReplay(const Routine& r);
 
 // A file read back: the routine, or why it is refused (one short line).

@@ -7,12 +7,15 @@
 #include "platform/Platform.h"
 #include "services/Sound.h"
 #include "shell/Captions.h"
+#include "shell/ControlKeys.h"
+#include "shell/ControlsDialog.h"
 #include "shell/Display.h"
 #include "shell/EntryPoints.h"
 #include "shell/LanguageMenu.h"
 #include "shell/LanguagePictures.h"
 #include "shell/Layout.h"
 #include "shell/Menus.h"
+#include "shell/PlayerPreferences.h"
 #include "shell/PracticeMenus.h"
 #include "shell/RecordsMenus.h"
 #include "shell/SoundMenu.h"
@@ -40,9 +43,12 @@ namespace kz {
 
 void ArenaView::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
+        return;
+    // A left-handed player may have them the other way round.
+    if (MouseControl(CurrentPreferences().controls, e->button() == Qt::LeftButton) == Control::Hand)
         CountHand();
-    else if (e->button() == Qt::RightButton)
+    else
         CountFoot();
 }
 
@@ -124,73 +130,7 @@ void HotSpot::mouseDoubleClickEvent(QMouseEvent*)
     emit doubleClicked();
 }
 
-// ---- keyboard ---------------------------------------------------------------
-
 namespace {
-
-// Every Z / 無変換 (hand) and X / Space (foot) press while the main window is
-// active reaches exactly one counter, whichever widget has the focus: the
-// event is counted where it is first delivered and nowhere on its way up.
-class ControlKeys final : public QObject {
-public:
-    explicit ControlKeys(Am* window) : QObject(window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override
-    {
-        const QEvent::Type type = ev->type();
-        if (ReplayRunning() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress
-                                || type == QEvent::MouseButtonDblClick)) {
-            // Any key or click stops a replay, and does nothing else.
-            auto* w = qobject_cast<QWidget*>(obj);
-            if (!w || w->window() != window_)
-                return false;
-            StopSession();
-            return true;
-        }
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-            return false;
-        auto* w = qobject_cast<QWidget*>(obj);
-        if (!w || w->window() != window_)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(ev);
-        // A hidden button may still hold the focus: Space and Enter never press it.
-        const bool buttonKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        const bool swallow = buttonKey && !w->isVisible();
-        if (ev->type() == QEvent::KeyRelease)
-            return swallow;
-        QWidget* first = QApplication::focusWidget();
-        if (!first || first->window() != window_)
-            first = window_;
-        if (w != first)
-            return swallow;
-        switch (key->key()) {
-        case Qt::Key_Z:
-        case Qt::Key_Muhenkan:
-            CountHand();
-            return true;
-        case Qt::Key_X:
-            CountFoot();
-            return true;
-        case Qt::Key_Space:
-            CountFoot();
-            return swallow; // a focused button that is shown is pressed as well
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !swallow) {
-                if (!key->isAutoRepeat())
-                    b->click();
-                return true;
-            }
-            return swallow;
-        default:
-            return false;
-        }
-    }
-
-private:
-    Am* window_;
-};
 
 QImage picture(const QString& name, QSize size)
 {
@@ -390,7 +330,7 @@ Am::Am(QWidget* parent) : QMainWindow(parent)
     // The smallest window shows the board at 1x; larger ones enlarge it.
     setMinimumSize(800, 600 + bar_->sizeHint().height());
     resize(minimumSize());
-    qApp->installEventFilter(new ControlKeys(this));
+    InstallControlKeys(*this);
     // After the control keys: filters installed later see keys first, and
     // Alt+Enter must not reach the focused button.
     display_ = new DisplayControl(*this, bar_, M_MENU[2]->menuAction());
@@ -527,6 +467,7 @@ void Am::buildMenus()
     replayAction = M_MENU[0]->addAction(QString());
     SetCaption(replayAction, Phrase::translate("Menu", "リプレイ"));
     MENU1[1] = M_MENU[0]->addSeparator();
+    AddControlsMenuItem(M_MENU[0], MENU1[1]);
     MENU1[2] = M_MENU[0]->addAction(QString());
     SetCaption(MENU1[2], Phrase::translate("Menu", "バージョン"));
     MENU1[3] = M_MENU[0]->addAction(QString());

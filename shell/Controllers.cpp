@@ -3,10 +3,12 @@
 #include "game/Practice.h"
 #include "performance/Passes.h"
 #include "shell/Am.h"
+#include "shell/ControlsDialog.h"
 #include "shell/Display.h"
 #include "shell/EntryPoints.h"
 #include "shell/Menus.h"
 #include "shell/PadNavigation.h"
+#include "shell/PlayerPreferences.h"
 #include "shell/TitleWindow.h"
 #include "world/World.h"
 
@@ -150,7 +152,32 @@ void PressWaitedButton()
         a.GM_START->click();
 }
 
-void OnPadKey(PadKey key)
+namespace {
+
+// The button a key stands for when no button came with it.
+int buttonOf(PadKey key)
+{
+    switch (key) {
+    case PadKey::Up: return pad::DpadUp;
+    case PadKey::Down: return pad::DpadDown;
+    case PadKey::Left: return pad::DpadLeft;
+    case PadKey::Right: return pad::DpadRight;
+    case PadKey::A: return pad::A;
+    case PadKey::B: return pad::B;
+    case PadKey::X: return pad::X;
+    case PadKey::Y: return pad::Y;
+    case PadKey::LeftShoulder: return pad::LeftShoulder;
+    case PadKey::RightShoulder: return pad::RightShoulder;
+    case PadKey::Back: return pad::Back;
+    case PadKey::Start: return pad::Start;
+    case PadKey::Other: break;
+    }
+    return -1;
+}
+
+} // namespace
+
+void OnPadKey(PadKey key, int button)
 {
     // Another program in front: not ours.
     if (!QApplication::activeWindow())
@@ -159,7 +186,15 @@ void OnPadKey(PadKey key)
         PadOnMenu(popup, key);
         return;
     }
+    if (button == kButtonOfKey)
+        button = buttonOf(key);
     if (QWidget* modal = QApplication::activeModalWidget()) {
+        // 操作設定 waiting for a button to bind takes it as it is.
+        if (auto* controls = dynamic_cast<ControlsDialog*>(modal); controls && controls->listening()) {
+            if (button >= 0)
+                controls->padButton(button);
+            return;
+        }
         PadOnDialog(modal, key);
         return;
     }
@@ -173,28 +208,19 @@ void OnPadKey(PadKey key)
     }
     if (padOnBoard(key))
         return;
-    switch (key) {
-    case PadKey::A:
-    case PadKey::X:
-    case PadKey::LeftShoulder:
-        guarded(CountHand);
-        break;
-    case PadKey::B:
-    case PadKey::Y:
-    case PadKey::RightShoulder:
-        guarded(CountFoot);
-        break;
-    case PadKey::Start:
-        guarded(PressWaitedButton);
-        break;
-    default:
-        break;
+    if (button < 0)
+        return;
+    switch (PadControl(CurrentPreferences().controls, button)) {
+    case Control::Hand: guarded(CountHand); break;
+    case Control::Foot: guarded(CountFoot); break;
+    case Control::Start: guarded(PressWaitedButton); break;
+    case Control::None: break;
     }
 }
 
 void ConnectGamepads(Gamepads& pads)
 {
-    QObject::connect(&pads, &Gamepads::key, &pads, [](PadKey key) { OnPadKey(key); });
+    QObject::connect(&pads, &Gamepads::key, &pads, [](PadKey key, int button) { OnPadKey(key, button); });
     qApp->installEventFilter(new FrontKeeper(&pads));
 }
 

@@ -7,6 +7,8 @@
 #include "services/Sound.h"
 #include "shell/Am.h"
 #include "shell/BoardRepaint.h"
+#include "shell/ControlsDialog.h"
+#include "shell/PlayerPreferences.h"
 #include "shell/ReplayTable.h"
 #include "world/Text.h"
 #include "world/World.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 namespace kz {
 
@@ -55,12 +58,26 @@ void OnPracticeMenu()
     for (int m = 1; m <= 10; ++m)
         matches << MatchTitle(m, std::min(95, 60 + 2 * m)).text();
     PlaySound(10);
-    const auto pick = sys().dialogs->choose(Phrase::translate("Practice", "練習").text(),
-                                            Phrase::translate("Practice", "どの試合の速さで練習しますか").text(), matches);
+    // The pace and the ghost beside the list, as the player left them last.
+    const Preferences& prefs = CurrentPreferences();
+    std::vector<DialogOption> options = {
+        {Phrase::translate("Practice", "速さ").text(), {"100%", "75%", "50%"},
+         prefs.practicePace == 75 ? 1 : prefs.practicePace == 50 ? 2 : 0},
+        {Phrase::translate("Practice", "最高の演技をゴーストで表示する").text(), {}, prefs.practiceGhost ? 1 : 0}};
+    const auto pick = sys().dialogs->chooseWithOptions(Phrase::translate("Practice", "練習").text(),
+                                                       Phrase::translate("Practice", "どの試合の速さで練習しますか").text(),
+                                                       matches, options);
+    const int pace = std::array{100, 75, 50}[static_cast<std::size_t>(std::clamp(options[0].chosen, 0, 2))];
+    const bool ghost = options[1].chosen != 0;
     if (!pick)
         return;
+    if (pace != prefs.practicePace || ghost != prefs.practiceGhost)
+        ChangePreferences([&](Preferences& p) {
+            p.practicePace = pace;
+            p.practiceGhost = ghost;
+        });
     RepaintBoardNow();
-    RunPractice(*pick + 1);
+    RunPractice(*pick + 1, pace, ghost);
 }
 
 void OnReplayMenu()
@@ -107,6 +124,7 @@ void RefreshGameMenu()
     auto& a = mainWindow();
     a.practiceAction->setEnabled(IdleForSession() || PracticeRunning());
     a.replayAction->setEnabled(IdleForSession());
+    RefreshControlsItem();
 }
 
 } // namespace kz

@@ -27,6 +27,15 @@ QString unreadable()
     return Phrase::translate("Replay", "（読めません）").text();
 }
 
+// The match, and a slowed routine's pace beside it.
+Phrase matchOf(const Routine& r)
+{
+    if (r.pace == 100)
+        return MatchPhrase(r.match);
+    //: A slowed routine's match in the replay list: %1 the match, %2 its pace in percent.
+    return Phrase::translate("Replay", "%1（速さ %2%）").arg(MatchPhrase(r.match)).arg(r.pace);
+}
+
 } // namespace
 
 std::vector<ListedReplay> ListedReplays()
@@ -56,7 +65,7 @@ QString ReplayLine(const ListedReplay& k)
     return Phrase::translate("Replay", "%1　%2　%3　評価 %4　%5")
         .arg(k.slot)
         .arg(r.name)
-        .arg(MatchPhrase(r.match))
+        .arg(matchOf(r))
         .arg(QString::number(r.evaluation()))
         .arg(r.date)
         .text();
@@ -73,7 +82,7 @@ TableView ReplayTableView(const std::vector<ListedReplay>& listed, int scale)
             continue;
         }
         const Routine& r = *k.routine;
-        v.rows.push_back({k.slot, r.name, MatchName(r.match), QString::number(r.evaluation()), r.date});
+        v.rows.push_back({k.slot, r.name, matchOf(r).text(), QString::number(r.evaluation()), r.date});
     }
     v.sortColumns = {3, 4};
     v.scale = scale;

@@ -1,6 +1,7 @@
 #include "shell/SoundMenu.h"
 
 #include "shell/Captions.h"
+#include "shell/PlayerPreferences.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -11,14 +12,13 @@ namespace kz {
 
 namespace {
 
-Preferences gPrefs;
-QString gPath;
 QPointer<QAction> gEffects, gMusic;
 QPointer<QAction> gVolume[5];
 constexpr int kSteps[5] = {0, 25, 50, 75, 100};
 
 void show()
 {
+    const Preferences& gPrefs = CurrentPreferences();
     if (gEffects)
         gEffects->setChecked(gPrefs.effects);
     if (gMusic)
@@ -28,12 +28,11 @@ void show()
             gVolume[i]->setChecked(kSteps[i] == gPrefs.volume);
 }
 
-void changed()
+void changed(const std::function<void(Preferences&)>& change)
 {
-    ApplySoundPreferences(gPrefs);
+    ChangePreferences(change);
+    ApplySoundPreferences(CurrentPreferences());
     show();
-    if (!gPath.isEmpty())
-        WritePreferences(gPath, gPrefs);
 }
 
 } // namespace
@@ -41,8 +40,7 @@ void changed()
 void BuildSoundMenu(QMenuBar* bar, QAction* before)
 {
     // A new window starts from the defaults until preferences are loaded.
-    gPrefs = Preferences();
-    gPath.clear();
+    ResetPreferences();
     auto* menu = new QMenu(bar);
     SetCaption(menu, Phrase::translate("Menu", "サウンド"));
     gEffects = menu->addAction(QString());
@@ -68,51 +66,40 @@ void BuildSoundMenu(QMenuBar* bar, QAction* before)
 
 void LoadPreferences(const QString& path)
 {
-    gPath = path;
-    gPrefs = path.isEmpty() ? Preferences() : ReadPreferences(path);
-    ApplySoundPreferences(gPrefs);
+    ReadPreferencesFile(path);
+    ApplySoundPreferences(CurrentPreferences());
     show();
-}
-
-const Preferences& CurrentPreferences()
-{
-    return gPrefs;
 }
 
 void SetEffects(bool on)
 {
-    gPrefs.effects = on;
-    changed();
+    changed([on](Preferences& p) { p.effects = on; });
 }
 
 void SetMusic(bool on)
 {
-    gPrefs.music = on;
-    changed();
+    changed([on](Preferences& p) { p.music = on; });
 }
 
 void KeepDisplayPreferences(int scale, int fullScale, bool fullScreen, std::optional<QPoint> position)
 {
-    gPrefs.scale = scale;
-    gPrefs.fullScale = fullScale;
-    gPrefs.fullScreen = fullScreen;
-    if (position)
-        gPrefs.position = position;
-    if (!gPath.isEmpty())
-        WritePreferences(gPath, gPrefs);
+    ChangePreferences([&](Preferences& p) {
+        p.scale = scale;
+        p.fullScale = fullScale;
+        p.fullScreen = fullScreen;
+        if (position)
+            p.position = position;
+    });
 }
 
 void KeepLanguagePreference(const QString& code)
 {
-    gPrefs.language = code;
-    if (!gPath.isEmpty())
-        WritePreferences(gPath, gPrefs);
+    ChangePreferences([&](Preferences& p) { p.language = code; });
 }
 
 void SetVolume(int percent)
 {
-    gPrefs.volume = percent;
-    changed();
+    changed([percent](Preferences& p) { p.volume = percent; });
 }
 
 } // namespace kz

@@ -4,6 +4,7 @@
 // hold the display's settings, kept from the 表示 menu's changes).
 
 #include "services/Preferences.h"
+#include "shell/PlayerPreferences.h"
 
 class QMenuBar;
 class QAction;
@@ -15,7 +16,6 @@ void BuildSoundMenu(QMenuBar* bar, QAction* before);
 // Reads the player's preferences (an empty path: defaults, nothing kept),
 // applies them to the audio device and shows them in the menu.
 void LoadPreferences(const QString& path);
-const Preferences& CurrentPreferences();
 // What the menu's items do.
 void SetEffects(bool on);
 void SetMusic(bool on);

@@ -123,6 +123,155 @@ More: man kezora
     </message>
 </context>
 <context>
+    <name>Controls</name>
+    <message>
+        <source>Esc は全画面表示を抜けるのに使います</source>
+        <translation>Esc leaves full screen</translation>
+    </message>
+    <message>
+        <source>F11 は全画面表示の切り替えに使います</source>
+        <translation>F11 switches full screen</translation>
+    </message>
+    <message>
+        <source>Alt は Alt+Enter（全画面表示）とメニューに使います</source>
+        <translation>Alt is for Alt+Enter (full screen) and the menus</translation>
+    </message>
+    <message>
+        <source>Enter は Alt+Enter（全画面表示）とボタンを押すのに使います</source>
+        <translation>Enter is for Alt+Enter (full screen) and pressing buttons</translation>
+    </message>
+    <message>
+        <source>F10 はメニューを開くのに使います</source>
+        <translation>F10 opens the menus</translation>
+    </message>
+    <message>
+        <source>このキーはメニューを開くのに使います</source>
+        <translation>This key opens the menus</translation>
+    </message>
+    <message>
+        <source>Tab はボタンの間を移るのに使います</source>
+        <translation>Tab moves between buttons</translation>
+    </message>
+    <message>
+        <source>このキーはデスクトップが使います</source>
+        <translation>The desktop uses this key</translation>
+    </message>
+    <message>
+        <source>BackSpace と Delete は文字を消すのに使います</source>
+        <translation>BackSpace and Delete erase text</translation>
+    </message>
+    <message>
+        <source>このキーの場所が分からないので使えません</source>
+        <translation>The place of this key is unknown, so it cannot be used</translation>
+    </message>
+    <message>
+        <source>Back はメニューを開くのに使います</source>
+        <translation>Back opens the menus</translation>
+    </message>
+    <message>
+        <source>このボタンはデスクトップやランチャーが使います</source>
+        <translation>The desktop or a launcher uses this button</translation>
+    </message>
+    <message>
+        <source>このボタンは使えません</source>
+        <translation>This button cannot be used</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>足</source>
+        <translation>Foot</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>操作設定</source>
+        <translation>Controls Setup</translation>
+    </message>
+    <message>
+        <source>キーボードとマウス</source>
+        <translation>Keyboard and mouse</translation>
+    </message>
+    <message>
+        <source>マウスの左右のボタンを入れ替える（左で足、右で手）</source>
+        <translation>Swap the mouse buttons (left for foot, right for hand)</translation>
+    </message>
+    <message>
+        <source>コントローラー</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>A/B 入れ替え配置にする</source>
+        <translation>A/B swapped layout</translation>
+    </message>
+    <message>
+        <source>初期設定に戻す</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>変えたい操作のボタンを押してから、キーやボタンを押してください。</source>
+        <translation>Choose the control to change, then press its keys or buttons.</translation>
+    </message>
+    <message>
+        <source>%1に使うキーを押してください（3つまで。Enter で決まり、Esc でやめます）。</source>
+        <extracomment>%1 the control (hand or foot).</extracomment>
+        <translation>Press the keys for %1 (up to 3; Enter keeps them, Esc gives up).</translation>
+    </message>
+    <message>
+        <source>%1に使うボタンをコントローラーで押してください（3つまで。Back で決まり、Esc でやめます）。</source>
+        <extracomment>%1 the control (hand, foot or start).</extracomment>
+        <translation>Press the controller buttons for %1 (up to 3; Back keeps them, Esc gives up).</translation>
+    </message>
+    <message>
+        <source>%1は %2 になりました。</source>
+        <extracomment>%1 the control, %2 its keys or buttons now.</extracomment>
+        <translation>%1 is now %2.</translation>
+    </message>
+    <message>
+        <source>%1は変わっていません。</source>
+        <translation>%1 is unchanged.</translation>
+    </message>
+    <message>
+        <source>%1。ほかのキーを押してください。</source>
+        <extracomment>%1 why the key cannot be a control.</extracomment>
+        <translation>%1. Press another key.</translation>
+    </message>
+    <message>
+        <source>このキーは使えません。ほかのキーを押してください。</source>
+        <translation>This key cannot be used. Press another key.</translation>
+    </message>
+    <message>
+        <source>%1 は%2に使われています。ほかのキーを押してください。</source>
+        <extracomment>%1 the key, %2 the control that has it.</extracomment>
+        <translation>%1 is already used for %2. Press another key.</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 は%2に使われています。ほかのボタンを押してください。</source>
+        <extracomment>%1 the button, %2 the control that has it.</extracomment>
+        <translation>%1 is already used for %2. Press another button.</translation>
+    </message>
+    <message>
+        <source>コントローラーを A/B 入れ替え配置にしました（B・Y・LB で手、A・X・RB で足）。</source>
+        <translation>The controller now has the A/B swapped layout (B, Y, LB for hand; A, X, RB for foot).</translation>
+    </message>
+    <message>
+        <source>初期設定に戻しました。</source>
+        <translation>The defaults are back.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>初期データーの作成</source>
@@ -313,6 +462,197 @@ Make the folder writable, then start the game again.</translation>
     <message>
         <source>審査員評価</source>
         <translation>Judges&apos; marks</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>左Ctrl</source>
+        <translation>Left Ctrl</translation>
+    </message>
+    <message>
+        <source>左Shift</source>
+        <translation>Left Shift</translation>
+    </message>
+    <message>
+        <source>右Shift</source>
+        <translation>Right Shift</translation>
+    </message>
+    <message>
+        <source>テンキー*</source>
+        <translation>Keypad *</translation>
+    </message>
+    <message>
+        <source>左Alt</source>
+        <translation>Left Alt</translation>
+    </message>
+    <message>
+        <source>スペース</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>テンキー7</source>
+        <translation>Keypad 7</translation>
+    </message>
+    <message>
+        <source>テンキー8</source>
+        <translation>Keypad 8</translation>
+    </message>
+    <message>
+        <source>テンキー9</source>
+        <translation>Keypad 9</translation>
+    </message>
+    <message>
+        <source>テンキー-</source>
+        <translation>Keypad -</translation>
+    </message>
+    <message>
+        <source>テンキー4</source>
+        <translation>Keypad 4</translation>
+    </message>
+    <message>
+        <source>テンキー5</source>
+        <translation>Keypad 5</translation>
+    </message>
+    <message>
+        <source>テンキー6</source>
+        <translation>Keypad 6</translation>
+    </message>
+    <message>
+        <source>テンキー+</source>
+        <translation>Keypad +</translation>
+    </message>
+    <message>
+        <source>テンキー1</source>
+        <translation>Keypad 1</translation>
+    </message>
+    <message>
+        <source>テンキー2</source>
+        <translation>Keypad 2</translation>
+    </message>
+    <message>
+        <source>テンキー3</source>
+        <translation>Keypad 3</translation>
+    </message>
+    <message>
+        <source>テンキー0</source>
+        <translation>Keypad 0</translation>
+    </message>
+    <message>
+        <source>テンキー.</source>
+        <translation>Keypad .</translation>
+    </message>
+    <message>
+        <source>ろ</source>
+        <translation>Ro</translation>
+    </message>
+    <message>
+        <source>カタカナ</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>ひらがな</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>変換</source>
+        <translation>Henkan</translation>
+    </message>
+    <message>
+        <source>カタカナひらがな</source>
+        <translation>Katakana/Hiragana</translation>
+    </message>
+    <message>
+        <source>無変換</source>
+        <translation>Muhenkan</translation>
+    </message>
+    <message>
+        <source>テンキーEnter</source>
+        <translation>Keypad Enter</translation>
+    </message>
+    <message>
+        <source>右Ctrl</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>テンキー/</source>
+        <translation>Keypad /</translation>
+    </message>
+    <message>
+        <source>右Alt</source>
+        <translation>Right Alt</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>¥</source>
+        <translation>Yen</translation>
+    </message>
+    <message>
+        <source>左Super</source>
+        <translation>Left Super</translation>
+    </message>
+    <message>
+        <source>右Super</source>
+        <translation>Right Super</translation>
+    </message>
+    <message>
+        <source>左スティック押し込み</source>
+        <translation>Left stick press</translation>
+    </message>
+    <message>
+        <source>右スティック押し込み</source>
+        <translation>Right stick press</translation>
+    </message>
+    <message>
+        <source>十字↑</source>
+        <translation>D-pad up</translation>
+    </message>
+    <message>
+        <source>十字↓</source>
+        <translation>D-pad down</translation>
+    </message>
+    <message>
+        <source>十字←</source>
+        <translation>D-pad left</translation>
+    </message>
+    <message>
+        <source>十字→</source>
+        <translation>D-pad right</translation>
+    </message>
+    <message>
+        <source>パドル1</source>
+        <translation>Paddle 1</translation>
+    </message>
+    <message>
+        <source>パドル2</source>
+        <translation>Paddle 2</translation>
+    </message>
+    <message>
+        <source>パドル3</source>
+        <translation>Paddle 3</translation>
+    </message>
+    <message>
+        <source>パドル4</source>
+        <translation>Paddle 4</translation>
+    </message>
+    <message>
+        <source>タッチパッド</source>
+        <translation>Touchpad</translation>
     </message>
 </context>
 <context>
@@ -508,6 +848,10 @@ Make the folder writable, then start the game again.</translation>
     <message>
         <source>画面に合わせる</source>
         <translation>Fit to Screen</translation>
+    </message>
+    <message>
+        <source>操作設定</source>
+        <translation>Controls Setup</translation>
     </message>
 </context>
 <context>
@@ -836,6 +1180,26 @@ Make the folder writable, then start the game again.</translation>
         <source>どの試合の速さで練習しますか</source>
         <translation>Practise at the pace of which match?</translation>
     </message>
+    <message>
+        <source>%1ｻﾝの演技
+ゴースト：この試合の演技がまだ残っていません</source>
+        <extracomment>Practice&apos;s lower line when the ghost has nothing to run: %1 the player&apos;s name.</extracomment>
+        <translation>%1's routine
+Ghost: no routine of this match is kept yet</translation>
+    </message>
+    <message>
+        <source>練習&#x3000;%1&#x3000;速さ%2%</source>
+        <extracomment>The upper line while practising slower: %1 as above, %2 the pace in percent after the game&apos;s blank (&quot; 75&quot;).</extracomment>
+        <translation>Practice: %1  pace%2%</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>最高の演技をゴーストで表示する</source>
+        <translation>Show the best routine as a ghost</translation>
+    </message>
 </context>
 <context>
     <name>Ranking</name>
@@ -1104,6 +1468,11 @@ Finish a routine in a tournament or in practice and it is kept here.</translatio
     <message>
         <source>日付</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1（速さ %2%）</source>
+        <extracomment>A slowed routine&apos;s match in the replay list: %1 the match, %2 its pace in percent.</extracomment>
+        <translation>%1 (pace %2%)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "platform/Gamepads.h"
 #include "shell/Am.h"
 #include "shell/Controllers.h"
+#include "shell/PlayerPreferences.h"
 #include "support/TestWorld.h"
 #include "world/GameState.h"
 
@@ -293,4 +294,46 @@ TEST(Gamepad, APadPluggedInLaterIsFound)
     while (!pads.connected() && t.elapsed() < 3 * Gamepads::kLookoutMs)
         QTest::qWait(20);
     EXPECT_TRUE(pads.connected());
+}
+
+// Every controller connected counts, a second pad as much as the first (a
+// friend's, or one that remote-play tools present as local): each press
+// of each once, through the same counters.
+TEST(Gamepad, EveryConnectedControllerCountsEachPressOnce)
+{
+    test::TestWorld w;
+    inFront(w.am());
+    Gamepads pads;
+    ConnectGamepads(pads);
+    VirtualPad first, second;
+    ASSERT_GE(first.index, 0) << SDL_GetError();
+    ASSERT_GE(second.index, 0) << SDL_GetError();
+    pads.pump();
+    ASSERT_EQ(pads.count(), 2);
+    first.press(pads, SDL_CONTROLLER_BUTTON_A);
+    second.press(pads, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(w.s.HAND_CNT, 2);
+    second.press(pads, SDL_CONTROLLER_BUTTON_B);
+    first.press(pads, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(w.s.FOOT_CNT, 2);
+    EXPECT_EQ(w.s.HAND_CNT, 2);
+}
+
+// The A/B-swapped layout, as a player used to a Nintendo pad sets it.
+TEST(Gamepad, TheSwappedLayoutTurnsAAndBRound)
+{
+    test::TestWorld w;
+    inFront(w.am());
+    ChangePreferences([](Preferences& p) { UseSwappedFaceButtons(p.controls); });
+    Gamepads pads;
+    ConnectGamepads(pads);
+    VirtualPad pad;
+    ASSERT_GE(pad.index, 0) << SDL_GetError();
+    pads.pump();
+    pad.press(pads, SDL_CONTROLLER_BUTTON_A);
+    pad.press(pads, SDL_CONTROLLER_BUTTON_A);
+    pad.press(pads, SDL_CONTROLLER_BUTTON_B);
+    ResetPreferences();
+    EXPECT_EQ(w.s.FOOT_CNT, 2);
+    EXPECT_EQ(w.s.HAND_CNT, 1);
 }

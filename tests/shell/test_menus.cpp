@@ -4,6 +4,7 @@
 #include "game/Practice.h"
 #include "platform/QtPlatform.h"
 #include "shell/BoardDialogs.h"
+#include "shell/ControlsDialog.h"
 #include "shell/Menus.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
@@ -82,11 +83,12 @@ TEST(MenuBar, HasTheGamePlayersAndHelpMenus)
     EXPECT_EQ(a.MENU3[2]->text(), "Kez.htm を開く");
     EXPECT_EQ(a.M_MENU[2]->actions(), QList<QAction*>({a.MENU3[0], a.MENU3[1], a.MENU3[2]}));
 
-    // 練習 and リプレイ follow 開始.
+    // 練習, リプレイ and 操作設定 follow 開始.
     EXPECT_EQ(a.practiceAction->text(), "練習");
     EXPECT_EQ(a.replayAction->text(), "リプレイ");
+    EXPECT_EQ(ControlsAction()->text(), "操作設定");
     const QList<QAction*> game = a.M_MENU[0]->actions();
-    const QList<QAction*> order = {a.MENU1[0], a.practiceAction, a.replayAction, a.MENU1[1], a.MENU1[2], a.MENU1[3]};
+    const QList<QAction*> order = {a.MENU1[0], a.practiceAction, a.replayAction, ControlsAction(), a.MENU1[1], a.MENU1[2], a.MENU1[3]};
     EXPECT_EQ(game, order);
     for (QAction* item : {a.MENU1[0], a.practiceAction, a.replayAction, a.MENU1[2], a.MENU1[3], a.MENU2[0], a.MENU2[1],
                           a.MENU2[2], a.MENU2[3], a.MENU3[0], a.MENU3[1], a.MENU3[2]})

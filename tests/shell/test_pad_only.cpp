@@ -221,10 +221,10 @@ TEST(PadOnly, AWholeGameFromTheControllerAlone)
     p.thenPress(SDL_CONTROLLER_BUTTON_A);
     p.thenUntil("practice left", [] { return !PracticeRunning() && !SessionRunning(); });
 
-    // A dialog answered: バージョン's panel, closed with A.
+    // A dialog answered: バージョン's panel (past 操作設定), closed with A.
     p.thenPress(SDL_CONTROLLER_BUTTON_BACK);
     p.thenUntil("the menu for バージョン", [&] { return QApplication::activePopupWidget() == a.M_MENU[0]; });
-    p.thenPress(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 4);
+    p.thenPress(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 5);
     p.thenPress(SDL_CONTROLLER_BUTTON_A);
     bool panelShown = false;
     p.thenUntil("the panel", [&] {

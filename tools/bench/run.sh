@@ -30,6 +30,9 @@ QT_QPA_PLATFORM=offscreen "$B/kezora-bench-micro"
 # 1, 2: in the real window.
 "$B/kezora-bench-window" frames
 "$B/kezora-bench-window" draw
+# The same with practice's ghost running beside the athlete.
+"$B/kezora-bench-window" frames ghost
+"$B/kezora-bench-window" draw ghost
 # 3: the waiting window with a controller that sends 250 reports a second.
 "$B/kezora-bench-window" idlestream
 

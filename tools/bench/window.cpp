@@ -2,6 +2,8 @@
 // motion played by the real PlayMove, and DrawAthlete with its present.
 //   kezora-bench-window frames   (KEZORA_BENCH_DETAIL=1: one line per motion)
 //   kezora-bench-window draw
+//   kezora-bench-window frames ghost | draw ghost   the same with practice's
+//                                ghost running beside the athlete
 //   kezora-bench-window split    composition and present apart, after sleeps
 //   kezora-bench-window draw4 | frames4   the same on a full-screen board at 4x
 //   kezora-bench-window idlepad  processor time of the waiting window at 4x
@@ -10,6 +12,7 @@
 //                                sending 250 reports a second
 
 #include "Stats.h"
+#include "performance/Ghost.h"
 #include "performance/Motions.h"
 #include "performance/SpriteRenderer.h"
 #include "platform/Gamepads.h"
@@ -49,7 +52,7 @@ public:
     };
     std::vector<Pause> pauses;
     double now() const override { return inner_.now(); }
-    void pause(int ms) override
+    void pause(double ms) override
     {
         const double start = inner_.now();
         inner_.pause(ms);
@@ -128,10 +131,28 @@ std::string scaleSuffix(const Window& w, int scale)
     return scale > 1 ? "_" + std::to_string(scale) + "x" : "";
 }
 
-int frames(int scale = 1)
+// A ghost running from the left to the right of the mat and back, a frame
+// every 20 ms, so that it lies beside, under and away from the athlete.
+void runGhost()
+{
+    std::vector<GhostFrame> frames;
+    for (int i = 0; i < 200000; ++i) {
+        const int step = i % 160;
+        const int x = 10 + 8 * (step < 80 ? step : 160 - step);
+        frames.push_back({20.0 * i, static_cast<std::int16_t>(54 + i % 4), x, 95});
+    }
+    ArmGhost(std::move(frames));
+    StartGhost();
+}
+
+int frames(int scale = 1, bool ghost = false)
 {
     Window w(scale);
-    const std::string suffix = scaleSuffix(w, scale);
+    std::string suffix = scaleSuffix(w, scale);
+    if (ghost) {
+        runGhost();
+        suffix += "_ghost";
+    }
     PaintStamps paints(w.clock);
     w.am->BGV->installEventFilter(&paints);
     bool allMet = true;
@@ -192,9 +213,12 @@ int frames(int scale = 1)
     return allMet ? 0 : 1;
 }
 
-int draw(int scale = 1)
+int draw(int scale = 1, bool ghost = false)
 {
     Window w(scale);
+    if (ghost)
+        runGhost();
+    const std::string ghostSuffix = ghost ? "_ghost" : "";
     std::vector<double> samples;
     w.s.POS_Y = 95;
     for (int i = 0; i < 3000; ++i) {
@@ -208,14 +232,14 @@ int draw(int scale = 1)
     const auto s = bench::summarise(samples);
     if (scale > 1) {
         const bool met = s.median <= 0.5 && s.p99 <= 2.0;
-        bench::report("draw_athlete_window" + scaleSuffix(w, scale), "median<=0.5ms,p99<=2ms",
+        bench::report("draw_athlete_window" + scaleSuffix(w, scale) + ghostSuffix, "median<=0.5ms,p99<=2ms",
                       fmt("median=%.3fms", s.median) + fmt(",p99=%.3fms", s.p99), met,
                       fmt("min-max=%.3f-%.3fms", s.min, s.max)
                           + fmt(" board=%.0fx", double(w.am->HAI->width()))
                           + fmt("%.0f", double(w.am->HAI->height())));
         return met ? 0 : 1;
     }
-    bench::report("draw_athlete_window", "0.25ms", fmt("%.3fms", s.median), s.median <= 0.25,
+    bench::report("draw_athlete_window" + ghostSuffix, "0.25ms", fmt("%.3fms", s.median), s.median <= 0.25,
                   fmt("p99=%.3fms", s.p99) + fmt(" min-max=%.3f-%.3fms", s.min, s.max));
     return s.median <= 0.25 ? 0 : 1;
 }
@@ -349,12 +373,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const char* what = argc > 1 ? argv[1] : "";
+    const bool ghost = argc > 2 && std::strcmp(argv[2], "ghost") == 0;
     if (std::strcmp(what, "frames") == 0)
-        return frames();
+        return frames(1, ghost);
     if (std::strcmp(what, "split") == 0)
         return split();
     if (std::strcmp(what, "draw") == 0)
-        return draw();
+        return draw(1, ghost);
     if (std::strcmp(what, "draw4") == 0)
         return draw(4);
     if (std::strcmp(what, "frames4") == 0)
@@ -370,6 +395,6 @@ int main(int argc, char** argv)
         return idlePad(DisplayControl::kFit);
     if (std::strcmp(what, "idlestream") == 0)
         return idleStream();
-    std::fprintf(stderr, "usage: kezora-bench-window frames|draw|split|draw4|frames4|idlepad|idlestream|drawfit|framesfit|idlepadfit\n");
+    std::fprintf(stderr, "usage: kezora-bench-window frames|draw|split|draw4|frames4|idlepad|idlestream|drawfit|framesfit|idlepadfit [ghost]\n");
     return 2;
 }

@@ -1,5 +1,6 @@
 // libFuzzer entry: any bytes as the preferences file. Every value read must
-// be one the menus can show.
+// be one the menus can show, and the controls' bindings must hold together
+// (no key or button serving two controls, none reserved, one to three each).
 #include "services/Preferences.h"
 
 #include <QFile>
@@ -18,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     }
     const kz::Preferences p = kz::ReadPreferences(path);
     if (p.volume < 0 || p.volume > 100 || p.volume % 25 != 0)
+        std::abort();
+    if (!kz::ValidBindings(p.controls))
+        std::abort();
+    if (p.practicePace != 100 && p.practicePace != 75 && p.practicePace != 50)
         std::abort();
     // A language is a code the language menu can look up, or none.
     if (!p.language.isEmpty() && (p.language.size() < 2 || p.language.size() > 3))

@@ -27,6 +27,7 @@ mkdir -p "$corpus"
 [ "$target" != fuzz_replay ] || python3 "$root/tools/fuzz/make_replay_seeds.py" "$corpus"
 [ "$target" != fuzz_highscores ] || python3 "$root/tools/fuzz/make_record_seeds.py" highscores "$corpus"
 [ "$target" != fuzz_statistics ] || python3 "$root/tools/fuzz/make_record_seeds.py" statistics "$corpus"
+[ "$target" != fuzz_preferences ] || cp "$root"/tools/fuzz/preferences-seeds/* "$corpus"/
 artifacts=$bld/artifacts-$target
 mkdir -p "$artifacts"
 status=0

@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "platform/KeyPlaces.h"
+
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -32,18 +34,66 @@ Action action(const QStringList& words, int lineNo)
 {
     if (words.isEmpty())
         fail(lineNo, "missing action");
-    static const QStringList verbs = {"hand", "foot", "space", "muhenkan", "lmb", "rmb", "menu", "click", "dblclick", "close", "key", "drag", "replay"};
+    static const QStringList verbs = {"hand", "foot", "space", "muhenkan", "press", "pad", "lmb", "rmb", "menu", "click", "dblclick", "close", "key", "drag", "replay"};
     Action a;
     a.verb = words[0];
     if (!verbs.contains(a.verb))
         fail(lineNo, "unknown action " + a.verb);
     a.args = words.mid(1);
+    // A key by its place, or a controller's button: the name, then how many times.
+    if (a.verb == "press" || a.verb == "pad") {
+        if (a.args.isEmpty() || a.args.size() > 2)
+            fail(lineNo, a.verb + " NAME [N]");
+        if (a.verb == "press" ? PlaceNamed(a.args[0]) == 0 : pad::ButtonNamed(a.args[0]) < 0)
+            fail(lineNo, "no such key or button: " + a.args[0]);
+        if (a.args.size() == 2)
+            a.repeat = static_cast<int>(number(a.args[1], lineNo));
+        a.args = a.args.mid(0, 1);
+        return a;
+    }
     static const QStringList counted = {"hand", "foot", "space", "muhenkan", "lmb", "rmb"};
     if (counted.contains(a.verb) && !a.args.isEmpty()) {
         a.repeat = static_cast<int>(number(a.args[0], lineNo));
         a.args.clear();
     }
     return a;
+}
+
+// bind hand|foot KEY..., bind mouse swapped|normal, bind pad hand|foot|start
+// BUTTON..., bind pad swapped|normal. The bindings as a whole must hold.
+void bind(ControlBindings& b, const QStringList& w, int lineNo)
+{
+    if (w[0] == "hand" || w[0] == "foot") {
+        std::vector<int> places;
+        for (const QString& word : w.mid(1)) {
+            const int p = PlaceNamed(word);
+            if (p == 0)
+                fail(lineNo, "no such key: " + word);
+            places.push_back(p);
+        }
+        b.keys(w[0] == "hand" ? Control::Hand : Control::Foot) = places;
+    } else if (w[0] == "mouse" && w.size() == 2 && (w[1] == "swapped" || w[1] == "normal")) {
+        b.mouseSwapped = w[1] == "swapped";
+    } else if (w[0] == "pad" && w.size() == 2 && (w[1] == "swapped" || w[1] == "normal")) {
+        const ControlBindings d = ControlBindings::defaults();
+        b.padHand = d.padHand;
+        b.padFoot = d.padFoot;
+        b.padStart = d.padStart;
+        if (w[1] == "swapped")
+            UseSwappedFaceButtons(b);
+    } else if (w[0] == "pad" && w.size() >= 3 && (w[1] == "hand" || w[1] == "foot" || w[1] == "start")) {
+        const Control c = w[1] == "hand" ? Control::Hand : w[1] == "foot" ? Control::Foot : Control::Start;
+        std::vector<int> buttons;
+        for (const QString& word : w.mid(2)) {
+            const int button = pad::ButtonNamed(word);
+            if (button < 0)
+                fail(lineNo, "no such button: " + word);
+            buttons.push_back(button);
+        }
+        b.buttons(c) = buttons;
+    } else {
+        fail(lineNo, "bind hand|foot KEY..., bind mouse swapped|normal, bind pad hand|foot|start BUTTON..., bind pad swapped|normal");
+    }
 }
 
 } // namespace
@@ -115,6 +165,14 @@ Script ParseScript(const QString& text)
             script.date = QDateTime::fromString(w[1] + ' ' + w[2], "yyyy-MM-dd HH:mm");
             if (!script.date.isValid())
                 fail(lineNo, "date YYYY-MM-DD HH:MM");
+        } else if (key == "bind" && w.size() >= 3) {
+            bind(script.controls, w.mid(1), lineNo);
+        } else if (key == "pace" && w.size() == 2) {
+            script.pace = static_cast<int>(number(w[1], lineNo));
+            if (script.pace != 100 && script.pace != 75 && script.pace != 50)
+                fail(lineNo, "pace must be 100, 75 or 50");
+        } else if (key == "ghost" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+            script.ghost = w[1] == "on";
         } else if (key == "end" && w.size() == 2) {
             script.endAt = number(w[1], lineNo);
         } else if (key == "start" && w.size() == 1) {
@@ -147,6 +205,8 @@ Script ParseScript(const QString& text)
             fail(lineNo, "cannot read: " + line);
         }
     }
+    if (!ValidBindings(script.controls))
+        throw std::runtime_error("script: the bindings give a key or button to two controls, more than three to one, or a reserved one");
     return script;
 }
 

@@ -2,6 +2,8 @@
 // The headless driver's script: who plays, how quickly the buttons are
 // pressed, and what the players do when (see docs/sim.md).
 
+#include "services/ControlBindings.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@
 namespace kz::sim {
 
 struct Action {
-    QString verb;        // hand, foot, space, muhenkan, lmb, rmb, menu, click, dblclick, close, replay
+    QString verb;        // hand, foot, space, muhenkan, press, pad, lmb, rmb, menu, click, dblclick, close, replay
     QStringList args;
     int repeat = 1;
 };
@@ -44,6 +46,9 @@ struct Script {
     std::vector<Event> events;
     double endAt = -1;                // stop the run at this virtual time (-1: when idle)
     QDateTime date;                   // the wall clock at time 0; invalid: the virtual clock's own
+    ControlBindings controls = ControlBindings::defaults(); // the player's bindings
+    int pace = 100;                   // 練習's pace
+    bool ghost = false;               // 練習 shows the best routine's ghost
 };
 
 // Throws std::runtime_error with a line number on a malformed script.

@@ -3,10 +3,13 @@
 #include "game/ReplayKeeper.h"
 #include "game/TournamentLog.h"
 #include "game/Tournament.h"
+#include "platform/KeyPlaces.h"
 #include "platform/Virtual.h"
 #include "shell/Am.h"
+#include "shell/Controllers.h"
 #include "shell/EntryPoints.h"
 #include "shell/LanguageMenu.h"
+#include "shell/PlayerPreferences.h"
 #include "shell/PracticeMenus.h"
 #include "shell/RecordsMenus.h"
 #include "shell/Startup.h"
@@ -232,6 +235,17 @@ private:
         QCoreApplication::sendEvent(keyTarget(), &release);
     }
 
+    // The key at a place, as a US keyboard has it, with the place as its scan code.
+    static void sendPlace(int place)
+    {
+        const int key = UsKeyAt(place);
+        QWidget* target = keyTarget();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, place, 0, 0);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, place, 0, 0);
+        QCoreApplication::sendEvent(keyTarget(), &release);
+    }
+
     static void sendMouse(QWidget* w, Qt::MouseButton button, QEvent::Type type = QEvent::MouseButtonPress)
     {
         const QPointF local(w->width() / 2.0, w->height() / 2.0);
@@ -264,6 +278,12 @@ private:
             const auto& k = keys.at(a.verb);
             for (int i = 0; i < a.repeat; ++i)
                 sendKey(k.first, k.second);
+        } else if (a.verb == "press") {
+            for (int i = 0; i < a.repeat; ++i)
+                sendPlace(PlaceNamed(arg0));
+        } else if (a.verb == "pad") {
+            for (int i = 0; i < a.repeat; ++i)
+                OnPadKey(Gamepads::keyOf(pad::ButtonNamed(arg0)), pad::ButtonNamed(arg0));
         } else if (a.verb == "lmb" || a.verb == "rmb") {
             for (int i = 0; i < a.repeat; ++i)
                 sendMouse(w.BGV, a.verb == "lmb" ? Qt::LeftButton : Qt::RightButton);
@@ -426,6 +446,11 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
         if (!script.language.isEmpty())
             UseLanguage(script.language);
         StartUp();
+        ChangePreferences([&](Preferences& p) {
+            p.controls = script.controls;
+            p.practicePace = script.pace;
+            p.practiceGhost = script.ghost;
+        });
         QCoreApplication::processEvents();
         if (script.players > 0)
             window.SEL[script.players - 1]->setChecked(true);
