@@ -55,10 +55,10 @@ int main(int argc, char** argv) {
     // The pictures with words, once per translation.
     for (int i = 2; i + 1 < argc; ++i) {
         if (QString(argv[i]) != "--words") continue;
-        const QString spec = QString::fromLocal8Bit(argv[++i]);
-        const QString code = spec.section('=', 0, 0);
+        const QString pair = QString::fromLocal8Bit(argv[++i]);
+        const QString code = pair.section('=', 0, 0);
         QTranslator words;
-        if (!words.load(spec.section('=', 1))) {
+        if (!words.load(pair.section('=', 1))) {
             std::fprintf(stderr, "kezora-artgen: cannot read the translation %s\n", argv[i]);
             ok = false;
             continue;

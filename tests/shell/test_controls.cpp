@@ -7,6 +7,7 @@
 #include "shell/PlayerPreferences.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
+#include "support/Transcript.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,15 +17,6 @@
 
 namespace kz::test {
 namespace {
-
-QStringList events(const QStringList& transcript)
-{
-    QStringList out;
-    for (const QString& l : transcript)
-        if (!l.startsWith("state "))
-            out << l.section(' ', 1);
-    return out;
-}
 
 // The routine's lines, from its forward pass to the judges.
 QStringList routineOf(const QString& script)

@@ -8,6 +8,7 @@
 #include "shell/Controllers.h"
 #include "shell/PlayerPreferences.h"
 #include "support/TestWorld.h"
+#include "support/VirtualPad.h"
 #include "world/GameState.h"
 
 #include <QApplication>
@@ -22,39 +23,7 @@ using namespace kz;
 
 namespace {
 
-// One virtual controller, plugged in for the object's life.
-struct VirtualPad {
-    int index = -1;
-    SDL_Joystick* joy = nullptr;
-    VirtualPad()
-    {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Test Pad";
-        index = SDL_JoystickAttachVirtualEx(&desc);
-        if (index >= 0)
-            joy = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad()
-    {
-        if (joy)
-            SDL_JoystickClose(joy);
-        if (index >= 0)
-            SDL_JoystickDetachVirtual(index);
-    }
-    // Down and up, as one press, and the events handled.
-    void press(Gamepads& pads, SDL_GameControllerButton b)
-    {
-        SDL_JoystickSetVirtualButton(joy, b, SDL_PRESSED);
-        pads.pump();
-        SDL_JoystickSetVirtualButton(joy, b, SDL_RELEASED);
-        pads.pump();
-        QCoreApplication::processEvents();
-    }
-};
+using test::VirtualPad;
 
 // The main window shown and active, as when the player plays.
 void inFront(Am& a)

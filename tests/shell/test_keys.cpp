@@ -3,6 +3,7 @@
 
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
+#include "support/Transcript.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,15 +11,6 @@
 
 namespace kz::test {
 namespace {
-
-QStringList events(const QStringList& transcript)
-{
-    QStringList out;
-    for (const QString& l : transcript)
-        if (!l.startsWith("state "))
-            out << l.section(' ', 1);
-    return out;
-}
 
 QStringList run(const QString& script)
 {

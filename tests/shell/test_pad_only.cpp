@@ -12,6 +12,7 @@
 #include "shell/NameEntry.h"
 #include "shell/PadNavigation.h"
 #include "support/TestWorld.h"
+#include "support/VirtualPad.h"
 #include "world/GameState.h"
 
 #include <QApplication>
@@ -36,23 +37,13 @@ namespace {
 // it is done, so that it reaches menus and dialogs in their own event loops.
 struct PadPlayer {
     Gamepads pads;
-    int index = -1;
-    SDL_Joystick* joy = nullptr;
+    test::VirtualPad pad;
     std::deque<std::pair<QString, std::function<bool()>>> steps;
     QTimer timer;
     QString stuck; // the step that was running when time ran out
 
     PadPlayer()
     {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Test Pad";
-        index = SDL_JoystickAttachVirtualEx(&desc);
-        if (index >= 0)
-            joy = SDL_JoystickOpen(index);
         pads.pump();
         ConnectGamepads(pads);
         timer.setInterval(15);
@@ -61,20 +52,7 @@ struct PadPlayer {
                 steps.pop_front();
         });
     }
-    ~PadPlayer()
-    {
-        if (joy)
-            SDL_JoystickClose(joy);
-        if (index >= 0)
-            SDL_JoystickDetachVirtual(index);
-    }
-    void press(SDL_GameControllerButton b)
-    {
-        SDL_JoystickSetVirtualButton(joy, b, SDL_PRESSED);
-        pads.pump();
-        SDL_JoystickSetVirtualButton(joy, b, SDL_RELEASED);
-        pads.pump();
-    }
+    void press(SDL_GameControllerButton b) { pad.tap(pads, b); }
     void then(const QString& what, std::function<bool()> step) { steps.emplace_back(what, std::move(step)); }
     void thenPress(SDL_GameControllerButton b, int times = 1)
     {
@@ -125,7 +103,7 @@ TEST(PadOnly, AWholeGameFromTheControllerAlone)
     w.pump.onWait = [] { QThread::msleep(1); };
 
     PadPlayer p;
-    ASSERT_GE(p.index, 0) << SDL_GetError();
+    ASSERT_GE(p.pad.index, 0) << SDL_GetError();
     ASSERT_TRUE(p.pads.connected());
 
     // Name seat 1: onto its name, A, the old name deleted, two keys typed, Start.
@@ -265,7 +243,7 @@ TEST(PadOnly, ADialogTakesThePadsPressesNeverTheBoardBehindIt)
     a.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
     PadPlayer p;
-    ASSERT_GE(p.index, 0) << SDL_GetError();
+    ASSERT_GE(p.pad.index, 0) << SDL_GetError();
     QMessageBox box(QMessageBox::NoIcon, "記録", "新しく作りますか", QMessageBox::Yes | QMessageBox::No, &a);
     int answer = -1;
     QTimer::singleShot(0, [&] {
