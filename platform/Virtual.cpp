@@ -95,20 +95,30 @@ void ScriptedDialogs::warn(const QString& title, const QString& text)
         platform->note("dialog warn " + oneLine(title) + " | " + oneLine(text));
 }
 
+namespace {
+
+// The next scripted answer to a list: a line's number from 1, or its text.
+std::optional<int> takeChoice(std::deque<QString>& answers, const QStringList& items)
+{
+    if (answers.empty())
+        return std::nullopt;
+    const QString a = answers.front();
+    answers.pop_front();
+    bool number = false;
+    const int n = a.toInt(&number);
+    if (number && n >= 1 && n <= items.size())
+        return n - 1;
+    if (items.contains(a))
+        return static_cast<int>(items.indexOf(a));
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<int> ScriptedDialogs::choose(const QString& title, const QString& prompt, const QStringList& items)
 {
     asked.push_back({"choose", title, prompt});
-    std::optional<int> result;
-    if (!answers.empty()) {
-        const QString a = answers.front();
-        answers.pop_front();
-        bool number = false;
-        const int n = a.toInt(&number);
-        if (number && n >= 1 && n <= items.size())
-            result = n - 1;
-        else if (items.contains(a))
-            result = static_cast<int>(items.indexOf(a));
-    }
+    const std::optional<int> result = takeChoice(answers, items);
     if (platform)
         platform->note("dialog choose " + oneLine(title) + " | " + oneLine(prompt) + " | " + items.join(" / ") + " -> "
                        + (result ? items[*result] : QStringLiteral("(cancel)")));
@@ -131,17 +141,7 @@ void ScriptedDialogs::showTable(const QString& title, const QString& prompt, con
 std::optional<int> ScriptedDialogs::showReport(const QString& title, const Report& report)
 {
     asked.push_back({"report", title, report.heading});
-    std::optional<int> result;
-    if (!answers.empty()) {
-        const QString a = answers.front();
-        answers.pop_front();
-        bool number = false;
-        const int n = a.toInt(&number);
-        if (number && n >= 1 && n <= report.buttons.size())
-            result = n - 1;
-        else if (report.buttons.contains(a))
-            result = static_cast<int>(report.buttons.indexOf(a));
-    }
+    const std::optional<int> result = takeChoice(answers, report.buttons);
     if (platform) {
         QStringList facts;
         for (const auto& [label, value] : report.facts)

@@ -1,5 +1,7 @@
 #include "services/ReplayFile.h"
 
+#include "services/FileValues.h"
+
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDate>
@@ -16,24 +18,6 @@ namespace {
 constexpr char kHeader[] = "kezora replay 1";
 constexpr char kHeaderSlowed[] = "kezora replay 2"; // adds "pace N" after "wait"
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
-
-// Worked on in UTF-16 as it stands: a round trip through UCS-4 would take
-// a leading U+FEFF for a byte-order mark and drop it.
-QString cleanName(const QString& name)
-{
-    QString out;
-    int points = 0;
-    for (qsizetype i = 0; i < name.size() && points < kMaxReplayName; ++points) {
-        const bool pair = name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
-        const ushort c = name[i].unicode();
-        if (!pair && (c < 0x20 || c == 0x7F))
-            out += ' ';
-        else
-            out += name.mid(i, pair ? 2 : 1);
-        i += pair ? 2 : 1;
-    }
-    return out;
-}
 
 // A whole number of at most nine digits, nothing else.
 std::optional<int> count(QByteArrayView s)
@@ -165,7 +149,7 @@ QByteArray EncodeReplay(const Routine& r)
     QString t;
     const bool slowed = r.pace != 100;
     t += QLatin1String(slowed ? kHeaderSlowed : kHeader) + "\n";
-    t += "name " + cleanName(r.name) + "\n";
+    t += "name " + values::CleanName(r.name, kMaxReplayName) + "\n";
     t += "seat " + (r.seat == Routine::kPractice ? QString("practice") : QString::number(r.seat + 1)) + "\n";
     t += QString("match %1\n").arg(r.match);
     t += QString("wait %1\n").arg(r.frameWait);
