@@ -7,7 +7,8 @@
 set -euo pipefail
 game_dir=$1
 work=$(mktemp -d)
-trap 'kill $game_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+# A game ended by SIGTERM saves as it goes: let it finish before its folders go.
+trap 'kill $game_pid $xvfb_pid 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 game_pid=""; xvfb_pid=""
 
 say() { echo "layouts: $*"; }
