@@ -186,6 +186,8 @@ Preferences ReadPreferences(const QString& path)
     prefs.controls = readBindings(file);
     prefs.practicePace = readPace(file, "practice/pace", prefs.practicePace);
     prefs.practiceGhost = readBool(file, "practice/ghost", prefs.practiceGhost);
+    prefs.commentary = readBool(file, "display/commentary", prefs.commentary);
+    prefs.countdown = readBool(file, "display/countdown", prefs.countdown);
     // A language code of two or three small letters; which ones the game
     // speaks is the shell's to say.
     const QString language = file.value("display/language").toString().trimmed();
@@ -223,6 +225,8 @@ bool WritePreferences(const QString& path, const Preferences& prefs)
     file.setValue("controls/padStart", listText(c.padStart, pad::ButtonName));
     file.setValue("practice/pace", prefs.practicePace);
     file.setValue("practice/ghost", prefs.practiceGhost);
+    file.setValue("display/commentary", prefs.commentary);
+    file.setValue("display/countdown", prefs.countdown);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -25,6 +25,8 @@ struct Preferences {
     ControlBindings controls = ControlBindings::defaults();
     int practicePace = 100;     // 練習's pace: 100, 75 or 50 % of the match's
     bool practiceGhost = false; // 練習 shows the best routine's ghost
+    bool commentary = false;    // 表示 → 解説: tournament routines told as they happen
+    bool countdown = true;      // 表示 → カウントダウン: the countdown's marks over the arena
     QString language;     // 言語: a language's code ("ja", "en"); empty: the desktop's
 };
 

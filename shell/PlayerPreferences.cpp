@@ -1,10 +1,18 @@
 #include "shell/PlayerPreferences.h"
 
+#include "presentation/ShowOptions.h"
+
 namespace kz {
 
 namespace {
 Preferences gPrefs;
 QString gPath;
+
+// The board below the shell reads these two as they are now.
+void passOnShowOptions()
+{
+    CurrentShowOptions() = {gPrefs.commentary, gPrefs.countdown};
+}
 } // namespace
 
 const Preferences& CurrentPreferences()
@@ -15,6 +23,7 @@ const Preferences& CurrentPreferences()
 void ChangePreferences(const std::function<void(Preferences&)>& change)
 {
     change(gPrefs);
+    passOnShowOptions();
     if (!gPath.isEmpty())
         WritePreferences(gPath, gPrefs);
 }
@@ -23,12 +32,14 @@ void ReadPreferencesFile(const QString& path)
 {
     gPath = path;
     gPrefs = path.isEmpty() ? Preferences() : ReadPreferences(path);
+    passOnShowOptions();
 }
 
 void ResetPreferences()
 {
     gPrefs = Preferences();
     gPath.clear();
+    passOnShowOptions();
 }
 
 } // namespace kz

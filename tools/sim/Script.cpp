@@ -173,6 +173,10 @@ Script ParseScript(const QString& text)
                 fail(lineNo, "pace must be 100, 75 or 50");
         } else if (key == "ghost" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
             script.ghost = w[1] == "on";
+        } else if (key == "commentary" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+            script.commentary = w[1] == "on";
+        } else if (key == "countdown" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+            script.countdown = w[1] == "on";
         } else if (key == "end" && w.size() == 2) {
             script.endAt = number(w[1], lineNo);
         } else if (key == "start" && w.size() == 1) {

@@ -49,6 +49,8 @@ struct Script {
     ControlBindings controls = ControlBindings::defaults(); // the player's bindings
     int pace = 100;                   // 練習's pace
     bool ghost = false;               // 練習 shows the best routine's ghost
+    bool commentary = false;          // 表示 → 解説
+    bool countdown = true;            // 表示 → カウントダウン
 };
 
 // Throws std::runtime_error with a line number on a malformed script.

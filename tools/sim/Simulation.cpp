@@ -450,6 +450,8 @@ Outcome RunSimulation(const Script& script, const std::function<void(const QStri
             p.controls = script.controls;
             p.practicePace = script.pace;
             p.practiceGhost = script.ghost;
+            p.commentary = script.commentary;
+            p.countdown = script.countdown;
         });
         QCoreApplication::processEvents();
         if (script.players > 0)
