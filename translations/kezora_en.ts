@@ -853,6 +853,16 @@ Make the folder writable, then start the game again.</translation>
         <source>操作設定</source>
         <translation>Controls Setup</translation>
     </message>
+    <message>
+        <source>解説</source>
+        <extracomment>表示 menu: a tournament routine&apos;s moves and faults told over the arena as they happen.</extracomment>
+        <translation>Commentary</translation>
+    </message>
+    <message>
+        <source>カウントダウン</source>
+        <extracomment>表示 menu: the countdown before the run shown as three lamps over the arena.</extracomment>
+        <translation>Countdown</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
