@@ -1090,7 +1090,8 @@ Make the folder writable, then start the game again.</translation>
     </message>
     <message>
         <source>減点：走り過ぎ（端まで走る）・連打（押しすぎ）・場外（白線の外）</source>
-        <translation>Deductions: Overrun (running to the end), Mashing (too many presses), Out of bounds (past the white line)</translation>
+        <translation>Deductions: Overrun (running to the end),
+Mashing (too many presses), Out of bounds (past the white line)</translation>
     </message>
     <message>
         <source>減点は10点までしか数えません。</source>
@@ -1099,7 +1100,8 @@ Make the folder writable, then start the game again.</translation>
     <message>
         <source>詳しくは %1、%2、%3 で。</source>
         <extracomment>Where to learn more: %1 ヘルプ → the help page, %2 GAME → 練習, %3 表示 → 解説, as the menus name them.</extracomment>
-        <translation>Learn more in %1, %2 and %3.</translation>
+        <translation>More in %1,
+%2 and %3.</translation>
     </message>
     <message>
         <source>%1 → %2</source>
