@@ -10,6 +10,7 @@
 #include "performance/Tape.h"
 #include "performance/Watch.h"
 #include "platform/Platform.h"
+#include "presentation/Countdown.h"
 #include "presentation/Messages.h"
 #include "services/Sound.h"
 #include "world/Form.h"
@@ -87,9 +88,14 @@ bool PerformRoutine(bool practising)
 
     PlaySound(9);
     RoutinePause(1000);
-    for (int beep = 0; beep < 3; ++beep) {
-        PlaySound(10);
-        RoutinePause(400);
+    {
+        // Seen as well as heard; the lamps go out as the run starts.
+        CountdownShown countdown;
+        for (int beep = 1; beep <= 3; ++beep) {
+            ShowCountdown(beep);
+            PlaySound(10);
+            RoutinePause(400);
+        }
     }
 
     // Every routine is recorded, except one that is itself a replay.

@@ -165,6 +165,24 @@ bool IdleForSession()
     return gKind == Kind::None && !TournamentRunning() && state().STOP_FLAG == 1;
 }
 
+Phrase SpeedAgainstFirstMatch(int match)
+{
+    // Frames come this many times as often: in tenths, rounded.
+    const int first = MatchFrameWait(1), wait = MatchFrameWait(match);
+    const int tenths = (20 * first + wait) / (2 * wait);
+    //: How fast a match runs against the first qualifier: %1 the multiple with one decimal ("1.6").
+    return Phrase::translate("Practice", "×%1").arg(QString("%1.%2").arg(tenths / 10).arg(tenths % 10));
+}
+
+Phrase MatchTitleWithSpeed(int match, bool brief)
+{
+    //: A match in practice's title and list: %1 its name and mark ("予選 5試合目(B.L. 70)"), %2 its speed ("×1.6").
+    //: The title has little room left: a narrow blank between them.
+    return Phrase::translate("Practice", "%1 %2", "match and speed")
+        .arg(MatchTitle(match, std::min(95, 60 + 2 * match), brief))
+        .arg(SpeedAgainstFirstMatch(match));
+}
+
 Random& PracticeRandom()
 {
     static Random random;
@@ -177,8 +195,8 @@ void RunPractice(int match, int pace, bool ghost)
         return;
     Session session(Kind::Practice);
     auto& s = state();
-    const Phrase matchTitle = MatchTitle(match, std::min(95, 60 + 2 * match), true);
-    //: The upper line while practising: %1 the match and its mark ("予選 1試合目(B.L. 62)").
+    const Phrase matchTitle = MatchTitleWithSpeed(match, true);
+    //: The upper line while practising: %1 the match, its mark and its speed ("予選 1試合目(B.L. 62) ×1.0").
     Phrase title = Phrase::translate("Practice", "練習　%1").arg(matchTitle);
     if (pace != kFullPace)
         //: The upper line while practising slower: %1 as above, %2 the pace in percent after the game's blank (" 75").

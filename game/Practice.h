@@ -5,6 +5,7 @@
 
 #include "game/Judging.h"
 #include "services/ReplayFile.h"
+#include "world/Phrase.h"
 
 #include <optional>
 
@@ -32,6 +33,12 @@ void PlayReplay(const Routine& r);
 std::optional<RoutinePoints> LastReplayPoints();
 // 停止, 練習 again, or a key or click during a replay.
 void StopSession();
+
+// How fast a match's routines run against match 1's ("×1.6"; the final's
+// is ×5.5), and a match's title with it, as practice's title and its list of
+// matches show them.
+Phrase SpeedAgainstFirstMatch(int match);
+Phrase MatchTitleWithSpeed(int match, bool brief = false);
 
 // Practice's own generator (the crowd), apart from the game's.
 Random& PracticeRandom();

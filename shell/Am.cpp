@@ -5,6 +5,7 @@
 #include "performance/EndingShow.h"
 #include "performance/Passes.h"
 #include "platform/Platform.h"
+#include "presentation/Countdown.h"
 #include "services/Sound.h"
 #include "shell/Captions.h"
 #include "shell/ControlKeys.h"
@@ -18,6 +19,7 @@
 #include "shell/PlayerPreferences.h"
 #include "shell/PracticeMenus.h"
 #include "shell/RecordsMenus.h"
+#include "shell/ShowOptionsMenu.h"
 #include "shell/SoundMenu.h"
 #include "shell/Translations.h"
 #include "world/GameState.h"
@@ -334,6 +336,7 @@ Am::Am(QWidget* parent) : QMainWindow(parent)
     // After the control keys: filters installed later see keys first, and
     // Alt+Enter must not reach the focused button.
     display_ = new DisplayControl(*this, bar_, M_MENU[2]->menuAction());
+    BuildShowOptionsItems(display_->menu());
     BuildLanguageMenu(display_->menu());
     // The drop-down menus (the menu bar's overflow one too, made by now) are
     // windows of their own and take no colours from this one.
@@ -392,6 +395,7 @@ void Am::buildBoard()
     Are->hide();
     connect(Are, &QAbstractButton::clicked, this, [] { guarded(OnAreClicked); });
     connect(Pre, &QAbstractButton::clicked, this, [] { guarded(OnPreClicked); });
+    Countdown = new CountdownLamps(BGV);
 
     LMES = panel(HAI);
     L_MES1 = messageLabel(LMES);

@@ -1,6 +1,7 @@
 #include "shell/Layout.h"
 
 #include "platform/Fonts.h"
+#include "presentation/Countdown.h"
 #include "shell/Am.h"
 #include "world/GameState.h"
 #include "world/World.h"
@@ -101,6 +102,8 @@ void PlaceControls(Am& a)
     place(a.List, 0, 0, 169, 86);
     place(a.Pre, 240, 64, 273, 49);
     place(a.Are, 240, 64, 273, 49);
+    const QRect lamps = CountdownLamps::pictureArea();
+    place(a.Countdown, lamps.x(), lamps.y(), lamps.width(), lamps.height());
 }
 
 void ApplyFonts(Am& a, int largeFont)

@@ -56,7 +56,7 @@ void OnPracticeMenu()
         return;
     QStringList matches;
     for (int m = 1; m <= 10; ++m)
-        matches << MatchTitle(m, std::min(95, 60 + 2 * m)).text();
+        matches << MatchTitleWithSpeed(m).text();
     PlaySound(10);
     // The pace and the ghost beside the list, as the player left them last.
     const Preferences& prefs = CurrentPreferences();

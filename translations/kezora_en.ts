@@ -855,7 +855,13 @@ Make the folder writable, then start the game again.</translation>
     </message>
     <message>
         <source>解説</source>
+        <extracomment>表示 menu: a tournament routine&apos;s moves and faults told over the arena as they happen.</extracomment>
         <translation>Commentary</translation>
+    </message>
+    <message>
+        <source>カウントダウン</source>
+        <extracomment>表示 menu: the countdown before the run shown as three lamps over the arena.</extracomment>
+        <translation>Countdown</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1225,7 @@ Mashing (too many presses), Out of bounds (past the white line)</translation>
     </message>
     <message>
         <source>練習&#x3000;%1</source>
-        <extracomment>The upper line while practising: %1 the match and its mark (&quot;予選 1試合目(B.L. 62)&quot;).</extracomment>
+        <extracomment>The upper line while practising: %1 the match, its mark and its speed (&quot;予選 1試合目(B.L. 62) ×1.0&quot;).</extracomment>
         <translation>Practice: %1</translation>
     </message>
     <message>
@@ -1254,6 +1260,17 @@ Ghost: no routine of this match is kept yet</translation>
     <message>
         <source>最高の演技をゴーストで表示する</source>
         <translation>Show the best routine as a ghost</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <extracomment>How fast a match runs against the first qualifier: %1 the multiple with one decimal (&quot;1.6&quot;).</extracomment>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>match and speed</comment>
+        <extracomment>A match in practice&apos;s title and list: %1 its name and mark (&quot;予選 5試合目(B.L. 70)&quot;), %2 its speed (&quot;×1.6&quot;). The title has little room left: a narrow blank between them.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

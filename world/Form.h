@@ -47,6 +47,9 @@ struct Form {
     QListWidget* List = nullptr;
     std::array<QLabel*, 4> L_NM{};
     QWidget* Image1 = nullptr; // the invisible hot spot
+    // The countdown's lamps over the arena view: a layer of their own,
+    // never drawn into its picture (presentation/Countdown).
+    QWidget* Countdown = nullptr;
 
     // Menus.
     std::array<QMenu*, 3> M_MENU{};

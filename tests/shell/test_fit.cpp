@@ -224,7 +224,7 @@ TEST_F(Fitted, TheSummaryOverTheArenaIsDrawnAtTheFactor)
 TEST_F(Fitted, NoTextIsClippedAtAnyFactor)
 {
     const QString names[] = {"ＷＷＷＷＷＷ", "鬱鬱鬱鬱鬱鬱", "WWWWWW", "ｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞ"};
-    const QStringList upper = {"練習　予選 5試合目(B.L. 70)", "リプレイ　大会２回戦", "Debug ENDING 9"};
+    const QStringList upper = {"練習　予選 5試合目(B.L. 70) ×1.6", "リプレイ　大会２回戦", "Debug ENDING 9"};
     QStringList lower = {"小技 10/大技 10/魅力 10", "おつかれさまでした", "減点 -10"};
     QStringList ranking;
     for (const QString& n : names) {

@@ -4,6 +4,7 @@
 
 #include "game/Commentary.h"
 #include "game/PerformanceTurn.h"
+#include "game/Practice.h"
 #include "game/Tournament.h"
 #include "presentation/Messages.h"
 #include "presentation/Ranking.h"
@@ -66,13 +67,16 @@ TEST_F(InEnglish, EveryTextFitsItsPlaceAtScaleOne)
 
     // The upper line: every match's title, in a tournament, in practice and in a replay.
     QStringList upper = {Phrase::translate("Message", "Game Start").text(), Phrase::translate("Message", "試合終了").text()};
+    QStringList practice;
     for (int m = 1; m <= 10; ++m) {
         const Phrase title = MatchTitle(m, std::min(95, 60 + 2 * m));
-        upper << title.text()
-              << Phrase::translate("Practice", "練習　%1").arg(MatchTitle(m, std::min(95, 60 + 2 * m), true)).text()
-              << Phrase::translate("Practice", "リプレイ　%1").arg(MatchPhrase(m)).text();
+        upper << title.text() << Phrase::translate("Practice", "リプレイ　%1").arg(MatchPhrase(m)).text();
+        practice << Phrase::translate("Practice", "練習　%1").arg(MatchTitleWithSpeed(m, true)).text();
     }
     expectFits(a.L_MES1->font(), a.L_MES1->width(), upper, "upper line");
+    // Practice's title also says the match's speed: the line draws it
+    // smaller, but never below 4/5 of its size at full pace.
+    expectFits(a.L_MES1->font(), a.L_MES1->width() * 5 / 4.0, practice, "practice's upper line");
 
     // The lower line in a tournament: names, placings, the judging with the largest points.
     QStringList lower = {Phrase::translate("Message", "Game Over").text(),
