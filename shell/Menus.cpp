@@ -5,6 +5,8 @@
 #include "platform/TextLimit.h"
 #include "services/Sound.h"
 #include "shell/Am.h"
+#include "shell/HowToPlay.h"
+#include "shell/PlayerPreferences.h"
 #include "world/GameState.h"
 #include "world/World.h"
 
@@ -34,8 +36,7 @@ void ShowInfoPanel(const QString& title)
     Phrase caption(title);
     if (title == "遊び方") {
         caption = Phrase::translate("Panel", "遊び方");
-        lines = {Phrase::translate("Panel", "選手を操り、体操してください。"),
-                 Phrase::translate("Panel", "様々な技を駆使し、目指すは世界新記録!")};
+        lines = HowToPlayLines(CurrentPreferences().controls);
     } else if (title == "操作方法") {
         caption = Phrase::translate("Panel", "操作方法");
         lines = {Phrase::translate("Panel", "基本操作は、画面上(フィールド上)でマウスを使うか、キーボードを使います。"),

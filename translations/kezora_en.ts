@@ -921,6 +921,10 @@ Make the folder writable, then start the game again.</translation>
         <source>操作設定</source>
         <translation>Controls Setup</translation>
     </message>
+    <message>
+        <source>解説</source>
+        <translation>Commentary</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1119,6 +1123,57 @@ Make the folder writable, then start the game again.</translation>
         <source>Kez.htm</source>
         <extracomment>The help page&apos;s file: the page in the language in use, installed beside Kez.htm.</extracomment>
         <translation>Kez.en.htm</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between two key or button names in 遊び方 (&quot;Z、無変換&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>左</source>
+        <extracomment>The mouse button in 遊び方&apos;s control lines (&quot;マウスの左ボタン&quot;).</extracomment>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>操作は「手」と「足」のふたつだけです。</source>
+        <translation>There are just two controls, hand and foot.</translation>
+    </message>
+    <message>
+        <source>手：%1&#x3000;マウスの%2ボタン&#x3000;コントローラーの %3</source>
+        <extracomment>One control&apos;s inputs: %1 the keys (&quot;Z、無変換&quot;), %2 the mouse button (&quot;左&quot; or &quot;右&quot;), %3 the controller&apos;s buttons.</extracomment>
+        <translation>Hand: %1   %2 mouse button   controller %3</translation>
+    </message>
+    <message>
+        <source>足：%1&#x3000;マウスの%2ボタン&#x3000;コントローラーの %3</source>
+        <extracomment>As the hand&apos;s line, for the foot.</extracomment>
+        <translation>Foot: %1   %2 mouse button   controller %3</translation>
+    </message>
+    <message>
+        <source>得点：技で小技と大技、技の種類とスワンで魅力が増えます。</source>
+        <translation>Points: moves earn Small and Big; kinds of moves and swans earn Art.</translation>
+    </message>
+    <message>
+        <source>減点：走り過ぎ（端まで走る）・連打（押しすぎ）・場外（白線の外）</source>
+        <translation>Deductions: Overrun (running to the end),
+Mashing (too many presses), Out of bounds (past the white line)</translation>
+    </message>
+    <message>
+        <source>減点は10点までしか数えません。</source>
+        <translation>At most 10 points of deductions count.</translation>
+    </message>
+    <message>
+        <source>詳しくは %1、%2、%3 で。</source>
+        <extracomment>Where to learn more: %1 ヘルプ → the help page, %2 GAME → 練習, %3 表示 → 解説, as the menus name them.</extracomment>
+        <translation>More in %1,
+%2 and %3.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,12 @@
 // labels' drag and drop, the name entry, and long calls from menus.
 
 #include "game/Practice.h"
+#include "platform/KeyPlaces.h"
 #include "platform/QtPlatform.h"
 #include "shell/BoardDialogs.h"
 #include "shell/ControlsDialog.h"
 #include "shell/Menus.h"
+#include "shell/PlayerPreferences.h"
 #include "sim/Simulation.h"
 #include "support/TestWorld.h"
 
@@ -223,13 +225,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PanelCase{"Version", 0, 2, "バージョン", {}},
         PanelCase{"HowToPlay", 2, 0, "遊び方",
-                  "選手を操り、体操してください。\n様々な技を駆使し、目指すは世界新記録!\n\n"},
+                  "選手を操り、体操してください。\n"
+                  "操作は「手」と「足」のふたつだけです。\n"
+                  "手：Z、無変換　マウスの左ボタン　コントローラーの A、X、LB\n"
+                  "足：X、スペース　マウスの右ボタン　コントローラーの B、Y、RB\n"
+                  "得点：技で小技と大技、技の種類とスワンで魅力が増えます。\n"
+                  "減点：走り過ぎ（端まで走る）・連打（押しすぎ）・場外（白線の外）\n"
+                  "減点は10点までしか数えません。\n"
+                  "詳しくは ヘルプ → Kez.htm を開く、GAME → 練習、表示 → 解説 で。\n"
+                  "様々な技を駆使し、目指すは世界新記録!\n\n"},
         PanelCase{"Controls", 2, 1, "操作方法",
                   "基本操作は、画面上(フィールド上)でマウスを使うか、キーボードを使います。\n"
                   "マウスの場合、手系(左ボタン) 足系(右ボタン)\n"
                   "Keyboardの場合、手系(無変換 or Z) 足系(スペース or X)\n"
                   "詳しくは付属のKez.htmを参照下さい\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// 遊び方 names the controls as the player bound them, not as they came.
+TEST(HowToPlay, NamesTheControlsAsBound)
+{
+    TestWorld w;
+    ChangePreferences([](Preferences& p) {
+        p.controls.handKeys = {place::kSpace};
+        p.controls.footKeys = {place::kZ, place::kX, place::kMuhenkan};
+        p.controls.mouseSwapped = true;
+        UseSwappedFaceButtons(p.controls);
+    });
+    w.am().MENU3[0]->trigger();
+    ResetPreferences();
+    ASSERT_EQ(w.dialogs.asked.size(), 1u);
+    const QStringList lines = w.dialogs.asked[0].text.split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[2], "手：スペース　マウスの右ボタン　コントローラーの B、Y、LB");
+    EXPECT_EQ(lines[3], "足：Z、X、無変換　マウスの左ボタン　コントローラーの A、X、RB");
+}
 
 // ---- long calls from dialogs and menus ------------------------------------------------
 
