@@ -6,8 +6,11 @@
 #include "world/World.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 namespace kz {
 
@@ -15,9 +18,12 @@ namespace {
 
 // Over the crowd, above Are You Ready? and Press Key! (from 64 down) and
 // above where the athlete runs; only the top of a high jump comes up here.
-// Picture pixels: two lines, or three for a knockout.
-const QRect kPanel(300, 3, 482, 40);
-constexpr int kLine = 18;
+// Picture pixels: two lines; a longer line widens it to the left, as far as
+// the arena's left edge.
+const QRect kPanel(300, 3, 482, 48);
+constexpr int kLeftmost = 8;
+constexpr double kPoints = 11;
+constexpr int kMarginLeft = 6, kMarginRight = 4;
 
 class Panel final : public QLabel {
 public:
@@ -45,17 +51,21 @@ private:
             place();
         return false;
     }
-    // The panel grows with the arena, its text drawn at the scale (sharp).
+    // The panel grows with the arena, its text drawn at the scale (sharp);
+    // its width is measured at 1x, so it is the same share at every scale.
     void place()
     {
         const PixelScale n = arena_->scale();
-        const int lines = static_cast<int>(text().count('\n')) + 1;
+        const QFontMetricsF fm(GameFont(Face::PGothic, kPoints));
+        qreal widest = 0;
+        for (const QString& line : text().split('\n'))
+            widest = std::max(widest, fm.horizontalAdvance(line));
         QRect area = kPanel;
-        if (lines > 2)
-            area.setHeight(kPanel.height() + (lines - 2) * kLine);
+        const int wanted = static_cast<int>(std::ceil(widest)) + kMarginLeft + kMarginRight + 2;
+        area.setLeft(std::max(kLeftmost, std::min(area.left(), area.right() + 1 - wanted)));
         setGeometry(n.toLogical(area));
-        setFont(GameFont(Face::PGothic, 9.5 * n.logical()));
-        setContentsMargins(n.toLogical(6), 0, n.toLogical(4), 0);
+        setFont(GameFont(Face::PGothic, kPoints * n.logical()));
+        setContentsMargins(n.toLogical(kMarginLeft), 0, n.toLogical(kMarginRight), 0);
     }
     Surface* arena_;
 

@@ -173,9 +173,6 @@ TEST(Explaining, HintsAndCommentaryFitTheirPlacesAtScaleOne)
         expectFits(a.L_MES2->font(), a.L_MES2->width(), hints, "feedback line");
         a.setFeedbackLine(false);
 
-        ShowCommentary(Phrase(QStringLiteral("-")));
-        const auto* panel = a.BGV->findChild<QLabel*>("commentary");
-        ASSERT_NE(panel, nullptr);
         QStringList said = hints;
         for (const QString& name : kLongNames)
             said << Phrase::translate("Commentary", "%1ｻﾝの大きな減点\n%2").arg(name).arg(QStringLiteral("-")).text()
@@ -186,7 +183,15 @@ TEST(Explaining, HintsAndCommentaryFitTheirPlacesAtScaleOne)
                           .arg(dearest)
                           .arg(Phrase::translate("Commentary", "%1 -%2").arg(Phrase::translate("Fault", fault)).arg(Blank(10)));
         said << dearest.text();
-        expectFits(panel->font(), panel->contentsRect().width(), said, "commentary");
+        // Each as the panel shows it: it widens for a long line, within the arena.
+        for (const QString& text : said) {
+            ShowCommentary(Phrase(text));
+            const auto* panel = a.BGV->findChild<QLabel*>("commentary");
+            ASSERT_NE(panel, nullptr);
+            EXPECT_LE(panel->geometry().right(), a.BGV->width());
+            EXPECT_GE(panel->geometry().left(), 0);
+            expectFits(panel->font(), panel->contentsRect().width(), {text}, "commentary");
+        }
         HideCommentary();
         DropTranslations();
     }
