@@ -1,5 +1,7 @@
 #include "game/Commentary.h"
 
+#include "performance/Pace.h"
+#include "performance/Passes.h"
 #include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "world/Text.h"
@@ -49,15 +51,62 @@ Phrase told(const Phrase& what, const Phrase& points)
 
 Phrase MoveTitle(const QString& motion)
 {
-    if (motion == "側転2") return Phrase::translate("Move", "連続側転");
-    if (motion == "ハンド") return Phrase::translate("Move", "ハンドスプリング");
-    if (motion == "前宙") return Phrase::translate("Move", "前方宙返り");
-    if (motion == "後宙") return Phrase::translate("Move", "後方宙返り");
+    if (motion == "側転2") return Phrase::translate("Move", "側転2");
+    if (motion == "ハンド") return Phrase::translate("Move", "ハンド");
+    if (motion == "前宙") return Phrase::translate("Move", "前宙");
+    if (motion == "後宙") return Phrase::translate("Move", "後宙");
     if (motion == "R_JUMP" || motion == "L_JUMP") return Phrase::translate("Move", "ジャンプ");
     if (motion == "側転") return Phrase::translate("Move", "側転");
     if (motion == "バク転") return Phrase::translate("Move", "バク転");
     if (motion == "スワン") return Phrase::translate("Move", "スワン");
     return Phrase(motion);
+}
+
+namespace {
+
+// A window's length in seconds, as long as it lasts at the pace under way.
+QString seconds(int ms)
+{
+    return QString::number(ms * PaceStretch() / 1000.0, 'f', 1);
+}
+
+} // namespace
+
+Phrase MissHint(Miss miss)
+{
+    switch (miss) {
+    case Miss::SwanEarly:
+        //: A missed move: %1 seconds ("0.1") from the crouch in which the second foot makes the swan.
+        return Phrase::translate("Hint", "スワン：2回目の足が早すぎ（しゃがんで%1秒以内）").arg(seconds(kSwanWindowMs));
+    case Miss::SwanLate:
+        //: A missed move: %1 seconds ("0.1") from the crouch in which the second foot makes the swan.
+        return Phrase::translate("Hint", "スワン：2回目の足が遅すぎ（しゃがんで%1秒以内）").arg(seconds(kSwanWindowMs));
+    case Miss::SwanOnTheWayOut:
+        return Phrase::translate("Hint", "スワン：往路では出ません（復路で跳んで）");
+    case Miss::BackSomersaultEarly:
+        return Phrase::translate("Hint", "後宙：手が早すぎ（跳び上がってから手）");
+    case Miss::BackSomersaultLate:
+        return Phrase::translate("Hint", "後宙：手が遅すぎてバク転に（高いうちに手）");
+    case Miss::FrontSomersaultLate:
+        return Phrase::translate("Hint", "前宙：手が遅すぎて構えに（高いうちに手）");
+    case Miss::HandspringEarly:
+        //: A missed move: %1 seconds ("0.5") the stance waits for the foot.
+        return Phrase::translate("Hint", "ハンド：足が早すぎて跳躍に（構えて%1秒以内に足）").arg(seconds(kStanceWindowMs));
+    case Miss::StanceLapsed:
+        //: A missed move: %1 seconds ("0.5") the stance waits for the hand or the foot.
+        return Phrase::translate("Hint", "側転・ハンド：構えが解けた（%1秒以内に手か足）").arg(seconds(kStanceWindowMs));
+    case Miss::ChainOneShort:
+        return Phrase::translate("Hint", "側転2：手をあと1回で3回続く（構えてから計4回）");
+    }
+    return {};
+}
+
+Commentary::Commentary() : say_([](const Phrase& text) { ShowFeedback(text); })
+{
+}
+
+Commentary::Commentary(Say say) : say_(std::move(say))
+{
 }
 
 Commentary::Tally& Commentary::tally(std::vector<Tally>& list, const Phrase& name)
@@ -81,7 +130,7 @@ void Commentary::say(const Phrase& text)
         line_ = text;
     last_ = text;
     saidAt_ = now;
-    ShowFeedback(line_);
+    say_(line_);
 }
 
 void Commentary::movePerformed(const QString& motion, int smallGain, int bigGain)
@@ -92,11 +141,12 @@ void Commentary::movePerformed(const QString& motion, int smallGain, int bigGain
     t.big += bigGain;
     Phrase said = MoveTitle(motion);
     if (motion == "側転") {
-        chain_ = 1;
+        chain_ = 0;
     } else if (motion == "側転2") {
         ++chain_;
-        //: Practice's feedback: the cartwheels so far in one chain (%1).
-        said = Phrase::translate("Practice", "側転 %1連続").arg(chain_);
+        if (chain_ > 1)
+            //: Practice's feedback: the second or third 側転2 (%1) in one chain.
+            said = Phrase::translate("Practice", "側転2（%1回目）").arg(chain_);
     }
     say(told(said, gains(smallGain, bigGain)));
 }
@@ -107,7 +157,28 @@ void Commentary::faultTaken(FaultKind kind, int points)
     ++t.times;
     t.cost += points;
     //: Practice's feedback: all that this fault has cost so far (%1).
-    say(told(t.name, Phrase::translate("Practice", "減点 -%1").arg(t.cost)));
+    say(told(t.name, Phrase::translate("Practice", "減点 -%1").arg(Blank(t.cost))));
+}
+
+void Commentary::moveMissed(Miss miss)
+{
+    say(MissHint(miss));
+}
+
+PhraseList Commentary::dearestFaults(int count) const
+{
+    std::vector<const Tally*> dear;
+    for (const Tally& t : faults_)
+        dear.push_back(&t);
+    std::stable_sort(dear.begin(), dear.end(), [](const Tally* a, const Tally* b) { return a->cost > b->cost; });
+    PhraseList out;
+    for (const Tally* t : dear) {
+        if (static_cast<int>(out.size()) == count)
+            break;
+        //: A fault (%1) and all it cost in a routine, after the game's blank (" 3").
+        out.push_back(Phrase::translate("Commentary", "%1 -%2").arg(t->name).arg(Blank(t->cost)));
+    }
+    return out;
 }
 
 void Commentary::comboBonus(int smallGain, int bigGain)
@@ -139,7 +210,7 @@ std::vector<PhraseList> Commentary::summary(const RoutinePoints& p, int usedKind
     int taken = 0;
     for (const Tally& t : faults_) {
         //: A summary line: a fault (%1), how often (%2), the points it cost (%3).
-        minus.push_back(Phrase::translate("Summary", "%1 ×%2　-%3").arg(t.name).arg(t.times).arg(t.cost));
+        minus.push_back(Phrase::translate("Summary", "%1 ×%2　-%3").arg(t.name).arg(t.times).arg(Blank(t.cost)));
         taken += t.cost;
     }
     if (faults_.empty())

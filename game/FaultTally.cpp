@@ -40,6 +40,12 @@ void FaultTally::comboBonus(int smallGain, int bigGain)
         next_->comboBonus(smallGain, bigGain);
 }
 
+void FaultTally::moveMissed(Miss miss)
+{
+    if (next_)
+        next_->moveMissed(miss);
+}
+
 FaultCounts LastRoutineFaults()
 {
     return gLast;

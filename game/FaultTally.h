@@ -27,6 +27,7 @@ public:
     void movePerformed(const QString& motion, int smallGain, int bigGain) override;
     void faultTaken(FaultKind kind, int points) override;
     void comboBonus(int smallGain, int bigGain) override;
+    void moveMissed(Miss miss) override;
 
 private:
     RoutineWatcher* next_;

@@ -3,6 +3,7 @@
 #include "game/FaultTally.h"
 #include "game/ReplayKeeper.h"
 #include "game/Tournament.h"
+#include "game/TournamentCommentary.h"
 #include "performance/Ghost.h"
 #include "performance/Motions.h"
 #include "performance/Pace.h"
@@ -76,6 +77,7 @@ bool PerformTurn()
     auto& s = state();
     PrepareTurn(am().nameCaption(s.CUR_SEAT), MatchFrameWait(s.MATCH_NO));
     WaitForAre();
+    const TournamentCommentary commentary(s.CUR_SEAT); // tells nothing unless 解説 is on
     return PerformRoutine();
 }
 

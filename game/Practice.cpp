@@ -5,6 +5,7 @@
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/Tournament.h"
+#include "game/TournamentCommentary.h"
 #include "game/TournamentLog.h"
 #include "performance/Ghost.h"
 #include "performance/Pace.h"
@@ -69,6 +70,7 @@ public:
         // A smaller lower line: the feedback names a move with its points,
         // sometimes with the fault that came with it on a second line.
         a.setFeedbackLine(true);
+        EndTournamentCommentary();
         a.SELE->setVisible(false);
         a.setMenuStartCaption(Phrase::translate("Menu", "停止"));
         state().STOP_FLAG = 0;

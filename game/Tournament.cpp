@@ -3,6 +3,7 @@
 #include "game/Judging.h"
 #include "game/PerformanceTurn.h"
 #include "game/Settings.h"
+#include "game/TournamentCommentary.h"
 #include "game/TournamentLog.h"
 #include "performance/EndingShow.h"
 #include "platform/Platform.h"
@@ -71,6 +72,7 @@ void backToIdle()
 {
     auto& s = state();
     s.STOP_FLAG = 1;
+    EndTournamentCommentary();
     am().SELE->setVisible(true);
     am().setMenuStartCaption(Phrase::translate("Menu", "開始"));
     am().GM_START->setFocus();
@@ -240,6 +242,7 @@ void RunTournament()
 {
     auto& s = state();
     auto& a = am();
+    EndTournamentCommentary();
     ShowMessage(0, Phrase::translate("Message", "Game Start"));
     ShowMessage(1, Phrase());
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -301,6 +304,7 @@ void RunTournament()
                 ShowMessage(1, Phrase::translate("Message", "%1ｻﾝは敗退").arg(a.nameCaption(seat)));
                 PlaySound(16);
                 s.PL_STATE[seat] = -1;
+                CommentOnKnockout(seat);
                 WaitForPre();
             } else if (s.PL_STATE[seat] == 1) {
                 //: The lower message line after a match: %1 is a player's name.

@@ -49,6 +49,19 @@ void fault(GameState& s, FaultKind kind)
         w->faultTaken(kind, 1);
 }
 
+void missed(Miss miss)
+{
+    if (RoutineWatcher* w = Watcher())
+        w->moveMissed(miss);
+}
+
+// Whether this iteration ended a jump (verticalMoveAndLanding put the athlete
+// down), for what the hand still held then.
+bool landed(const GameState& s, bool wasJumping)
+{
+    return wasJumping && s.MOVE_MODE == 0;
+}
+
 void verticalMoveAndLanding(GameState& s)
 {
     s.POS_Y += s.SPEED_Y;
@@ -81,6 +94,7 @@ void forwardHandMove(GameState& s)
         if (s.FOOT_CNT > 0)
             s.HAND_STEP = 55;
     } else if (step >= 31 && step <= 40) {
+        missed(Miss::StanceLapsed);
         endHandMove(s);
     } else if (step == 51) {
         TapeYield();
@@ -93,6 +107,8 @@ void forwardHandMove(GameState& s)
     } else if (step == 52) {
         PlayMove("側転2");
         TapeYield();
+        if (s.HAND_CNT == 3)
+            missed(Miss::ChainOneShort);
         if (s.HAND_CNT >= 4)
             s.HAND_STEP = 53;
         else
@@ -119,11 +135,19 @@ void forwardHandMove(GameState& s)
 void ForwardPass()
 {
     auto& s = state();
+    bool swanTold = false; // once a jump
     while (s.SPEED_X >= 0) {
         if (s.STOP_FLAG == 1)
             return;
         TapeYield();
         if (s.FOOT_CNT >= 1 && s.JUMP_STEP == 0 && s.HAND_STEP == 0) {
+            swanTold = s.FOOT_CNT >= 2;
+            if (swanTold)
+                missed(Miss::SwanOnTheWayOut);
+            // The foot is read first: with a hand at the same moment it jumps
+            // (the hand makes a 前宙 in the air), no stance, no ハンド.
+            if (s.HAND_CNT >= 1)
+                missed(Miss::HandspringEarly);
             s.COMBO_CNT = 0;
             s.MOVE_MODE = 2;
             s.JUMP_STEP = 1;
@@ -157,6 +181,10 @@ void ForwardPass()
                 s.SPEED_Y = 5;
                 s.COMBO_CNT += 1;
             }
+            if (s.FOOT_CNT >= 1 && s.SPEED_Y <= 0 && !swanTold) {
+                swanTold = true;
+                missed(Miss::SwanOnTheWayOut);
+            }
             comboBonus(s);
             if (s.JUMP_STEP == 1) {
                 singleFrame(9);
@@ -182,7 +210,10 @@ void ForwardPass()
             break;
         }
 
+        const bool jumping = s.MOVE_MODE == 2;
         verticalMoveAndLanding(s);
+        if (landed(s, jumping) && s.HAND_CNT >= 1)
+            missed(Miss::FrontSomersaultLate);
         if (s.POS_X > mat::kForwardStopBeyond && s.JUMP_STEP == 0 && s.MOVE_MODE == 0)
             s.SPEED_X = -1;
         if (s.POS_X > mat::kForwardFarBeyond && s.JUMP_STEP == 0 && s.MOVE_MODE == 0)
@@ -193,11 +224,17 @@ void ForwardPass()
 void ReturnPass()
 {
     auto& s = state();
+    bool swanTold = false; // once a jump
     while (s.SPEED_X <= 0) {
         if (s.STOP_FLAG == 1)
             return;
         TapeYield();
         if (s.FOOT_CNT >= 1 && s.JUMP_STEP == 0 && s.HAND_STEP == 0) {
+            swanTold = s.FOOT_CNT >= 2;
+            if (swanTold)
+                missed(Miss::SwanEarly);
+            if (s.HAND_CNT >= 1)
+                missed(Miss::BackSomersaultEarly);
             s.HAND_CNT = 0;
             s.COMBO_CNT = 0;
             s.MOVE_MODE = 2;
@@ -236,6 +273,10 @@ void ReturnPass()
                 PlayMove("スワン");
                 s.SPEED_Y = 5;
             }
+            if (s.FOOT_CNT >= 1 && s.SPEED_Y < 0 && s.POS_Y <= 65 && !swanTold) {
+                swanTold = true;
+                missed(Miss::SwanLate);
+            }
             if (s.HAND_CNT >= 1 && s.POS_Y <= 65) {
                 s.HAND_CNT = 0;
                 PlayMove("後宙");
@@ -268,7 +309,10 @@ void ReturnPass()
             break;
         }
 
+        const bool jumping = s.MOVE_MODE == 2;
         verticalMoveAndLanding(s);
+        if (landed(s, jumping) && s.HAND_CNT >= 1)
+            missed(Miss::BackSomersaultLate);
         if (s.MOVE_MODE == 0 && s.POS_X < mat::kReturnStopBelow && s.JUMP_STEP == 0 && s.HAND_STEP == 0)
             s.SPEED_X = 1;
     }

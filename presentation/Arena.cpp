@@ -1,6 +1,7 @@
 #include "presentation/Arena.h"
 
 #include "presentation/Ranking.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
 #include "world/Form.h"
@@ -59,10 +60,10 @@ void drawNotes(const std::vector<PhraseList>& columns, bool traced)
         for (const QStringList& column : texts)
             for (const QString& line : column)
                 sys().note("note " + line);
-    QFont font = a.BGV->font();
-    font.setPixelSize(14);
+    // Opaque, so nothing of the banner shows through.
+    const QFont font = NotesFont();
     auto draw = [panel, font, texts](QPainter& p) {
-        p.fillRect(panel, QColor(0, 0, 40, 235));
+        p.fillRect(panel, QColor(8, 12, 44));
         p.setFont(font);
         const int lineHeight = QFontMetrics(font).height() + 2;
         const int width = panel.width() / std::max<int>(1, static_cast<int>(texts.size()));
@@ -186,6 +187,15 @@ void DrawCrowd(Random& rnd)
     }
     sys().note(QString("crowd %1").arg(faces));
     a.BGV->present();
+}
+
+QFont NotesFont()
+{
+    // A plain face rather than the arena's Mincho, whose thin strokes blur
+    // at this size; the overlay draws it again at the board's scale, sharp.
+    QFont font = GameFont(Face::PGothic, 10);
+    font.setPixelSize(14);
+    return font;
 }
 
 void ShowNotes(const std::vector<PhraseList>& columns)

@@ -3,6 +3,7 @@
 
 #include "world/Phrase.h"
 
+#include <QFont>
 #include <vector>
 
 namespace kz {
@@ -23,6 +24,8 @@ void RefreshRecordBoard();
 // Columns of text on a dark panel over the arena (a practice summary), and
 // the arena as it was under them.
 void ShowNotes(const std::vector<PhraseList>& columns);
+// Their face and size at 1x; each column has a third of the arena's width.
+QFont NotesFont();
 void ClearNotes();
 
 // The record line and the summary, if one shows, again in the language now

@@ -1,5 +1,6 @@
 #include "shell/PlayerPreferences.h"
 
+#include "presentation/CommentaryPanel.h"
 #include "presentation/ShowOptions.h"
 
 namespace kz {
@@ -12,6 +13,9 @@ QString gPath;
 void passOnShowOptions()
 {
     CurrentShowOptions() = {gPrefs.commentary, gPrefs.countdown};
+    // Turned off, it goes at once rather than with the next routine.
+    if (!gPrefs.commentary)
+        HideCommentary();
 }
 } // namespace
 

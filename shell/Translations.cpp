@@ -1,6 +1,7 @@
 #include "shell/Translations.h"
 
 #include "presentation/Arena.h"
+#include "presentation/CommentaryPanel.h"
 #include "presentation/Messages.h"
 #include "presentation/Ranking.h"
 #include "shell/Captions.h"
@@ -130,6 +131,7 @@ void RetranslateGame()
 {
     RetranslateCaptions();
     RetranslateMessages();
+    RetranslateCommentary();
     RetranslateRankings();
     RetranslateArena();
 }

@@ -123,6 +123,31 @@ More: man kezora
     </message>
 </context>
 <context>
+    <name>Commentary</name>
+    <message>
+        <source>%1 -%2</source>
+        <extracomment>A fault (%1) and all it cost in a routine, after the game&apos;s blank (&quot; 3&quot;).</extracomment>
+        <translation>%1 -%2</translation>
+    </message>
+    <message>
+        <source>%1ｻﾝ：減点なし、B.L.に届かず</source>
+        <extracomment>解説 over the arena when a player is out: %1 the player&apos;s name; the routine had no fault.</extracomment>
+        <translation>%1: no deductions, short of the B.L.</translation>
+    </message>
+    <message>
+        <source>%1ｻﾝの大きな減点
+%2</source>
+        <extracomment>解説 over the arena when a player is out: %1 the player&apos;s name, %2 the faults that cost most (&quot;走り過ぎ - 3、場外（帰り） - 1&quot;).</extracomment>
+        <translation>%1&apos;s costliest deductions
+%2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <extracomment>Between the faults a knockout names over the arena.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Esc は全画面表示を抜けるのに使います</source>
@@ -437,6 +462,49 @@ Make the folder writable, then start the game again.</translation>
     <message>
         <source>ファイルを読めません</source>
         <translation>the file cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>スワン：往路では出ません（復路で跳んで）</source>
+        <translation>Swan: only on the way back</translation>
+    </message>
+    <message>
+        <source>後宙：手が早すぎ（跳び上がってから手）</source>
+        <translation>Back somersault: hand early (press in the air)</translation>
+    </message>
+    <message>
+        <source>後宙：手が遅すぎてバク転に（高いうちに手）</source>
+        <translation>Back somersault: hand too late (press higher)</translation>
+    </message>
+    <message>
+        <source>前宙：手が遅すぎて構えに（高いうちに手）</source>
+        <translation>Front somersault: hand too late (press higher)</translation>
+    </message>
+    <message>
+        <source>ハンド：足が早すぎて跳躍に（構えて%1秒以内に足）</source>
+        <extracomment>A missed move: %1 seconds (&quot;0.5&quot;) the stance waits for the foot.</extracomment>
+        <translation>Handspring: foot early (within %1 s of stance)</translation>
+    </message>
+    <message>
+        <source>側転・ハンド：構えが解けた（%1秒以内に手か足）</source>
+        <extracomment>A missed move: %1 seconds (&quot;0.5&quot;) the stance waits for the hand or the foot.</extracomment>
+        <translation>Stance lapsed: hand or foot within %1 s</translation>
+    </message>
+    <message>
+        <source>側転2：手をあと1回で3回続く（構えてから計4回）</source>
+        <translation>Cartwheel chain: 4 hand presses for three</translation>
+    </message>
+    <message>
+        <source>スワン：2回目の足が早すぎ（しゃがんで%1秒以内）</source>
+        <extracomment>A missed move: %1 seconds (&quot;0.1&quot;) from the crouch in which the second foot makes the swan.</extracomment>
+        <translation>Swan: 2nd foot early (within %1 s of crouch)</translation>
+    </message>
+    <message>
+        <source>スワン：2回目の足が遅すぎ（しゃがんで%1秒以内）</source>
+        <extracomment>A missed move: %1 seconds (&quot;0.1&quot;) from the crouch in which the second foot makes the swan.</extracomment>
+        <translation>Swan: 2nd foot late (within %1 s of crouch)</translation>
     </message>
 </context>
 <context>
@@ -906,22 +974,6 @@ Make the folder writable, then start the game again.</translation>
 <context>
     <name>Move</name>
     <message>
-        <source>連続側転</source>
-        <translation>Cartwheel chain</translation>
-    </message>
-    <message>
-        <source>ハンドスプリング</source>
-        <translation>Handspring</translation>
-    </message>
-    <message>
-        <source>前方宙返り</source>
-        <translation>Front somersault</translation>
-    </message>
-    <message>
-        <source>後方宙返り</source>
-        <translation>Back somersault</translation>
-    </message>
-    <message>
         <source>ジャンプ</source>
         <translation>Jump</translation>
     </message>
@@ -940,6 +992,22 @@ Make the folder writable, then start the game again.</translation>
     <message>
         <source>宙返り4回ボーナス</source>
         <translation>Quad bonus</translation>
+    </message>
+    <message>
+        <source>側転2</source>
+        <translation>Cartwheel chain</translation>
+    </message>
+    <message>
+        <source>ハンド</source>
+        <translation>Handspring</translation>
+    </message>
+    <message>
+        <source>前宙</source>
+        <translation>Front somersault</translation>
+    </message>
+    <message>
+        <source>後宙</source>
+        <translation>Back somersault</translation>
     </message>
 </context>
 <context>
@@ -1209,11 +1277,6 @@ Mashing (too many presses), Out of bounds (past the white line)</translation>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <source>側転 %1連続</source>
-        <extracomment>Practice&apos;s feedback: the cartwheels so far in one chain (%1).</extracomment>
-        <translation>Cartwheel chain of %1</translation>
-    </message>
-    <message>
         <source>減点 -%1</source>
         <extracomment>Practice&apos;s feedback: all that this fault has cost so far (%1).</extracomment>
         <translation>deductions -%1</translation>
@@ -1245,7 +1308,7 @@ Mashing (too many presses), Out of bounds (past the white line)</translation>
         <source>%1ｻﾝの演技
 ゴースト：この試合の演技がまだ残っていません</source>
         <extracomment>Practice&apos;s lower line when the ghost has nothing to run: %1 the player&apos;s name.</extracomment>
-        <translation>%1's routine
+        <translation>%1&apos;s routine
 Ghost: no routine of this match is kept yet</translation>
     </message>
     <message>
@@ -1271,6 +1334,11 @@ Ghost: no routine of this match is kept yet</translation>
         <comment>match and speed</comment>
         <extracomment>A match in practice&apos;s title and list: %1 its name and mark (&quot;予選 5試合目(B.L. 70)&quot;), %2 its speed (&quot;×1.6&quot;). The title has little room left: a narrow blank between them.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>側転2（%1回目）</source>
+        <extracomment>Practice&apos;s feedback: the second or third 側転2 (%1) in one chain.</extracomment>
+        <translation>Cartwheel chain (%1 in a row)</translation>
     </message>
 </context>
 <context>

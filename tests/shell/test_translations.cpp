@@ -6,6 +6,10 @@
 #include "game/PerformanceTurn.h"
 #include "game/Practice.h"
 #include "game/Tournament.h"
+#include "performance/Pace.h"
+#include "platform/Surface.h"
+#include "presentation/Arena.h"
+#include "presentation/CommentaryPanel.h"
 #include "presentation/Messages.h"
 #include "presentation/Ranking.h"
 #include "services/Preferences.h"
@@ -100,7 +104,7 @@ TEST_F(InEnglish, EveryTextFitsItsPlaceAtScaleOne)
     for (const char* motion : {"側転", "側転2", "ハンド", "バク転", "前宙", "後宙", "スワン", "R_JUMP"})
         feedback << Phrase::translate("Practice", "%1　%2").arg(MoveTitle(motion)).arg(gainsText(18, 18)).text();
     feedback << Phrase::translate("Practice", "%1　%2")
-                    .arg(Phrase::translate("Practice", "側転 %1連続").arg(99))
+                    .arg(Phrase::translate("Practice", "側転2（%1回目）").arg(3))
                     .arg(gainsText(18, 18))
                     .text()
              << Phrase::translate("Practice", "%1　%2")
@@ -110,7 +114,7 @@ TEST_F(InEnglish, EveryTextFitsItsPlaceAtScaleOne)
     for (const char* fault : {"走り過ぎ", "連打（足）", "連打（手）", "場外（行き）", "場外（帰り）"})
         feedback << Phrase::translate("Practice", "%1　%2")
                         .arg(Phrase::translate("Fault", fault))
-                        .arg(Phrase::translate("Practice", "減点 -%1").arg(99))
+                        .arg(Phrase::translate("Practice", "減点 -%1").arg(Blank(99)))
                         .text();
     expectFits(a.L_MES2->font(), a.L_MES2->width(), feedback, "feedback line");
     a.setFeedbackLine(false);
@@ -125,8 +129,7 @@ TEST_F(InEnglish, EveryTextFitsItsPlaceAtScaleOne)
     expectFits(a.List->font(), a.List->width(), lines, "ranking list");
 
     // The summary over the arena: a third of its panel to each column.
-    QFont notes = a.BGV->font();
-    notes.setPixelSize(14);
+    const QFont notes = NotesFont();
     Commentary c;
     // Each move as often as a routine has room for, with the most it earns each time.
     const std::tuple<const char*, int, int> moves[] = {{"側転", 1, 0}, {"側転2", 1, 1}, {"ハンド", 1, 1}, {"バク転", 1, 0},
@@ -150,6 +153,52 @@ TEST_F(InEnglish, EveryTextFitsItsPlaceAtScaleOne)
         expectFits(a.L_NM[seat]->font(), a.L_NM[seat]->width(),
                    {Phrase::translate("Names", QStringList({"A選手", "B選手", "C選手", "D選手"})[seat].toUtf8().constData()).text()},
                    "name label");
+}
+
+// What a missed move was and 解説 over the arena, in either language: the
+// hints on practice's lower line, the same over the arena, and a knockout's
+// dearest faults there.
+TEST(Explaining, HintsAndCommentaryFitTheirPlacesAtScaleOne)
+{
+    test::TestWorld w;
+    auto& a = w.am();
+    for (const char* language : {"ja", "en"}) {
+        SCOPED_TRACE(language);
+        UseLanguage(language);
+        // At half pace the times are the longest.
+        SetRoutinePace(50);
+        QStringList hints;
+        for (Miss m : {Miss::SwanEarly, Miss::SwanLate, Miss::SwanOnTheWayOut, Miss::BackSomersaultEarly,
+                       Miss::BackSomersaultLate, Miss::FrontSomersaultLate, Miss::HandspringEarly, Miss::StanceLapsed,
+                       Miss::ChainOneShort})
+            hints << MissHint(m).text();
+        SetRoutinePace(kFullPace);
+        a.setFeedbackLine(true);
+        expectFits(a.L_MES2->font(), a.L_MES2->width(), hints, "feedback line");
+        a.setFeedbackLine(false);
+
+        QStringList said = hints;
+        for (const QString& name : kLongNames)
+            said << Phrase::translate("Commentary", "%1ｻﾝの大きな減点\n%2").arg(name).arg(QStringLiteral("-")).text()
+                 << Phrase::translate("Commentary", "%1ｻﾝ：減点なし、B.L.に届かず").arg(name).text();
+        Phrase dearest = Phrase::translate("Commentary", "%1 -%2").arg(Phrase::translate("Fault", "場外（行き）")).arg(Blank(10));
+        for (const char* fault : {"場外（帰り）", "連打（足）"})
+            dearest = Phrase::translate("Commentary", "%1、%2")
+                          .arg(dearest)
+                          .arg(Phrase::translate("Commentary", "%1 -%2").arg(Phrase::translate("Fault", fault)).arg(Blank(10)));
+        said << dearest.text();
+        // Each as the panel shows it: it widens for a long line, within the arena.
+        for (const QString& text : said) {
+            ShowCommentary(Phrase(text));
+            const auto* panel = a.BGV->findChild<QLabel*>("commentary");
+            ASSERT_NE(panel, nullptr);
+            EXPECT_LE(panel->geometry().right(), a.BGV->width());
+            EXPECT_GE(panel->geometry().left(), 0);
+            expectFits(panel->font(), panel->contentsRect().width(), {text}, "commentary");
+        }
+        HideCommentary();
+        DropTranslations();
+    }
 }
 
 TEST_F(InEnglish, OpponentsAreRomanisedAndNamesKeepTheirLetters)

@@ -121,19 +121,19 @@ TEST(Practice, NamesEachMoveAndFaultAsItHappensThenSumsUp)
     const auto out = run("answer yes\nat 0 menu practice\nanswer 1\nin 1 0 forward 100 hand\nin 1 0 forward 300 hand 6\n"
                          "in 1 0 return 200 foot\nin 1 0 return 260 foot\nat 14000 menu start\n");
     EXPECT_EQ(events(out.transcript, "pass forward").filter(QRegularExpression("^feedback ")),
-              QStringList({"feedback 連打（手）　減点 -1", "feedback 側転　小技+1",
-                           "feedback 側転　小技+1／連打（手）　減点 -2", "feedback 側転 2連続　小技+1 大技+1",
-                           "feedback 側転 2連続　小技+1 大技+1／連打（手）　減点 -3",
-                           "feedback 側転 3連続　小技+1 大技+1",
-                           "feedback 側転 3連続　小技+1 大技+1／連打（手）　減点 -4",
-                           "feedback 側転 4連続　小技+1 大技+1",
-                           "feedback 側転 4連続　小技+1 大技+1／場外（行き）　減点 -3",
-                           "feedback スワン　小技+2 大技+2", "feedback 走り過ぎ　減点 -1", "feedback 走り過ぎ　減点 -2"}));
+              QStringList({"feedback 連打（手）　減点 - 1", "feedback 側転　小技+1",
+                           "feedback 側転　小技+1／連打（手）　減点 - 2", "feedback 側転2　小技+1 大技+1",
+                           "feedback 側転2　小技+1 大技+1／連打（手）　減点 - 3",
+                           "feedback 側転2（2回目）　小技+1 大技+1",
+                           "feedback 側転2（2回目）　小技+1 大技+1／連打（手）　減点 - 4",
+                           "feedback 側転2（3回目）　小技+1 大技+1",
+                           "feedback 側転2（3回目）　小技+1 大技+1／場外（行き）　減点 - 3",
+                           "feedback スワン　小技+2 大技+2", "feedback 走り過ぎ　減点 - 1", "feedback 走り過ぎ　減点 - 2"}));
     const QStringList ev = events(out.transcript);
     const QStringList notes = ev.filter(QRegularExpression("^note "));
-    EXPECT_EQ(notes, QStringList({"note 加点", "note 側転 ×1　小技+1", "note 連続側転 ×3　小技+3 大技+3",
-                                  "note スワン ×1　小技+2 大技+2", "note 減点", "note 連打（手） ×4　-4",
-                                  "note 場外（行き） ×1　-3", "note 走り過ぎ ×2　-2", "note 評価 6（4つの平均）",
+    EXPECT_EQ(notes, QStringList({"note 加点", "note 側転 ×1　小技+1", "note 側転2 ×3　小技+3 大技+3",
+                                  "note スワン ×1　小技+2 大技+2", "note 減点", "note 連打（手） ×4　- 4",
+                                  "note 場外（行き） ×1　- 3", "note 走り過ぎ ×2　- 2", "note 評価 6（4つの平均）",
                                   "note 小技 6　大技 10", "note 減点後 1　魅力 7",
                                   "note 魅力は技 2種類・スワン 1回から", "note 審査員の合計は 59.5 前後",
                                   "note B.L. 62 を下回りそうです"}));
