@@ -42,7 +42,15 @@ public:
         arena->installEventFilter(this);
         place();
     }
-    Phrase shown;
+
+    // Kept as a phrase, so that a language switch says it again.
+    const Phrase& shown() const { return shown_; }
+    void showText(const Phrase& text)
+    {
+        shown_ = text;
+        setText(text.text());
+        place();
+    }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -68,14 +76,7 @@ private:
         setContentsMargins(n.toLogical(kMarginLeft), 0, n.toLogical(kMarginRight), 0);
     }
     Surface* arena_;
-
-public:
-    void showText(const Phrase& text)
-    {
-        shown = text;
-        setText(text.text());
-        place();
-    }
+    Phrase shown_;
 };
 
 QPointer<Panel> gPanel;
@@ -106,8 +107,7 @@ void HideCommentary()
 {
     if (gPanel) {
         gPanel->hide();
-        gPanel->shown = Phrase();
-        gPanel->clear();
+        gPanel->showText(Phrase());
     }
 }
 
@@ -123,8 +123,8 @@ QString CommentaryText()
 
 void RetranslateCommentary()
 {
-    if (gPanel && !gPanel->shown.isEmpty())
-        gPanel->showText(gPanel->shown);
+    if (gPanel && !gPanel->shown().isEmpty())
+        gPanel->showText(gPanel->shown());
 }
 
 } // namespace kz
