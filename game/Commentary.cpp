@@ -2,7 +2,6 @@
 
 #include "performance/Pace.h"
 #include "performance/Passes.h"
-#include "platform/Platform.h"
 #include "presentation/Messages.h"
 #include "world/Text.h"
 #include "world/World.h"
@@ -118,18 +117,20 @@ Commentary::Tally& Commentary::tally(std::vector<Tally>& list, const Phrase& nam
     return list.back();
 }
 
-// Things told at the same moment (a move and the fault that follows it
-// before the next frame) stand on the line together, one under the other,
-// so that none is replaced unseen; the line has room for two.
+// Things told at the same moment of the routine (a move and the fault or
+// missed move that follows it before the next frame's pause) stand on the
+// line together, one under the other, so that none is replaced unseen; the
+// line has room for two. Counted in pauses, not milliseconds: on the real
+// clock handling the window's events between them takes time of its own.
 void Commentary::say(const Phrase& text)
 {
-    const double now = sys().clock->now();
-    if (!last_.isEmpty() && now - saidAt_ < 1)
+    const unsigned long long moment = RoutinePausesTaken();
+    if (!last_.isEmpty() && moment == saidAt_)
         line_ = Phrase(QStringLiteral("%1\n%2")).arg(last_).arg(text);
     else
         line_ = text;
     last_ = text;
-    saidAt_ = now;
+    saidAt_ = moment;
     say_(line_);
 }
 

@@ -51,7 +51,7 @@ private:
     int chain_ = 0; // cartwheels in the chain under way
     Phrase line_;   // what the lower line shows
     Phrase last_;   // the last thing said, the line's lower half
-    double saidAt_ = -1;
+    unsigned long long saidAt_ = ~0ULL; // the moment (RoutinePausesTaken) of the last thing said
 };
 
 // A motion by the name the help page's pictures give it (R_JUMP → ジャンプ).

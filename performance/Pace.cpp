@@ -7,6 +7,7 @@ namespace kz {
 
 namespace {
 int gPace = kFullPace;
+unsigned long long gPauses = 0;
 } // namespace
 
 bool ValidPace(int percent)
@@ -29,8 +30,14 @@ double PaceStretch()
     return double(kFullPace) / gPace;
 }
 
+unsigned long long RoutinePausesTaken()
+{
+    return gPauses;
+}
+
 void RoutinePause(int ms)
 {
+    ++gPauses;
     // At the full pace exactly the pause asked for, as ever.
     if (gPace == kFullPace)
         sys().pause(ms);

@@ -18,4 +18,9 @@ void RoutinePause(int ms);
 // How much longer every pause lasts: 1, 4/3 or 2.
 double PaceStretch();
 
+// How many pauses routines have taken so far. A routine's time passes only
+// in its pauses, so what happens between two of them happens at the same
+// moment of the routine, however long the window took to handle events.
+unsigned long long RoutinePausesTaken();
+
 } // namespace kz
