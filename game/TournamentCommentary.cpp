@@ -21,7 +21,11 @@ std::array<PhraseList, kSeats> gDearest;
 } // namespace
 
 struct TournamentCommentary::Listening {
-    Commentary commentary{[](const Phrase& text) { ShowCommentary(text); }};
+    // Turned off mid-routine, it stays off: the panel went at once.
+    Commentary commentary{[](const Phrase& text) {
+        if (CurrentShowOptions().commentary)
+            ShowCommentary(text);
+    }};
     Watching watching{commentary};
 };
 

@@ -2,6 +2,7 @@
 // aim for, and 解説 telling a tournament routine over the arena without the
 // tournament changing by a line.
 #include "presentation/CommentaryPanel.h"
+#include "shell/PlayerPreferences.h"
 #include "sim/Simulation.h"
 #include "support/Transcript.h"
 
@@ -95,4 +96,16 @@ TEST(Commentary, TellsATournamentRoutineOverTheArenaAndNamesTheDearestFaultsAtAK
     EXPECT_TRUE(told.back().contains("場外（帰り） - ")) << told.back().toStdString();
     // Nothing of it went onto the message lines.
     EXPECT_TRUE(test::events(on.transcript).filter("大きな減点").isEmpty());
+
+    // Turned off in the middle of a routine, it goes at once and stays away.
+    bool off_ = false, shownAfterOff = false;
+    sim::RunSimulation(sim::ParseScript("commentary on\n" + script), [&](const QString& line) {
+        if (!off_ && line.endsWith(" pass return")) {
+            ChangePreferences([](Preferences& p) { p.commentary = false; });
+            off_ = true;
+        }
+        shownAfterOff = shownAfterOff || (off_ && CommentaryShown());
+    });
+    EXPECT_TRUE(off_);
+    EXPECT_FALSE(shownAfterOff);
 }
