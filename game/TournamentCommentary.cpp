@@ -48,18 +48,20 @@ void CommentOnKnockout(int seat)
 {
     if (!CurrentShowOptions().commentary || seat < 0 || seat >= kSeats)
         return;
-    const PhraseList& dear = gDearest[std::size_t(seat)];
-    if (dear.empty()) {
+    ShowCommentary(KnockoutCommentary(am().nameCaption(seat), gDearest[std::size_t(seat)]));
+}
+
+Phrase KnockoutCommentary(const QString& name, const PhraseList& dearest)
+{
+    if (dearest.empty())
         //: 解説 over the arena when a player is out: %1 the player's name; the routine had no fault.
-        ShowCommentary(Phrase::translate("Commentary", "%1ｻﾝ：減点なし、B.L.に届かず").arg(am().nameCaption(seat)));
-        return;
-    }
-    Phrase faults = dear.front();
-    for (std::size_t k = 1; k < dear.size(); ++k)
+        return Phrase::translate("Commentary", "%1ｻﾝ：減点なし、B.L.に届かず").arg(name);
+    Phrase faults = dearest.front();
+    for (std::size_t k = 1; k < dearest.size(); ++k)
         //: Between the faults a knockout names over the arena.
-        faults = Phrase::translate("Commentary", "%1、%2").arg(faults).arg(dear[k]);
+        faults = Phrase::translate("Commentary", "%1、%2").arg(faults).arg(dearest[k]);
     //: 解説 over the arena when a player is out: %1 the player's name, %2 the faults that cost most ("走り過ぎ - 3、場外（帰り） - 1").
-    ShowCommentary(Phrase::translate("Commentary", "%1ｻﾝの大きな減点\n%2").arg(am().nameCaption(seat)).arg(faults));
+    return Phrase::translate("Commentary", "%1ｻﾝの大きな減点\n%2").arg(name).arg(faults);
 }
 
 void EndTournamentCommentary()

@@ -4,6 +4,8 @@
 // out, the faults that cost it most. It only listens and shows: no pause, no
 // trace, and the message lines keep the tournament's own texts.
 
+#include "world/Phrase.h"
+
 #include <memory>
 
 namespace kz {
@@ -28,6 +30,8 @@ private:
 // The seat is out: when 解説 is on, the three faults of its last routine
 // that cost most (or that it had none).
 void CommentOnKnockout(int seat);
+// What it says then of a player and those faults (Commentary::dearestFaults).
+Phrase KnockoutCommentary(const QString& name, const PhraseList& dearest);
 // A tournament's end or start: nothing said stays over the arena.
 void EndTournamentCommentary();
 

@@ -6,6 +6,7 @@
 #include "game/PerformanceTurn.h"
 #include "game/Practice.h"
 #include "game/Tournament.h"
+#include "game/TournamentCommentary.h"
 #include "performance/Pace.h"
 #include "platform/Surface.h"
 #include "presentation/Arena.h"
@@ -178,15 +179,13 @@ TEST(Explaining, HintsAndCommentaryFitTheirPlacesAtScaleOne)
         a.setFeedbackLine(false);
 
         QStringList said = hints;
+        // A knockout names the dearest faults as the commentary ranks them:
+        // the three longest, each at a cost of two figures.
+        Commentary c([](const Phrase&) {});
+        for (FaultKind k : {FaultKind::OutForward, FaultKind::OutReturn, FaultKind::FootMash})
+            c.faultTaken(k, 10);
         for (const QString& name : kLongNames)
-            said << Phrase::translate("Commentary", "%1ｻﾝの大きな減点\n%2").arg(name).arg(QStringLiteral("-")).text()
-                 << Phrase::translate("Commentary", "%1ｻﾝ：減点なし、B.L.に届かず").arg(name).text();
-        Phrase dearest = Phrase::translate("Commentary", "%1 -%2").arg(Phrase::translate("Fault", "場外（行き）")).arg(Blank(10));
-        for (const char* fault : {"場外（帰り）", "連打（足）"})
-            dearest = Phrase::translate("Commentary", "%1、%2")
-                          .arg(dearest)
-                          .arg(Phrase::translate("Commentary", "%1 -%2").arg(Phrase::translate("Fault", fault)).arg(Blank(10)));
-        said << dearest.text();
+            said << KnockoutCommentary(name, c.dearestFaults(3)).text() << KnockoutCommentary(name, {}).text();
         // Each as the panel shows it: it widens for a long line, within the arena.
         for (const QString& text : said) {
             ShowCommentary(Phrase(text));
